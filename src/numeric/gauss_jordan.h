@@ -1,0 +1,12 @@
+// Gauss–Jordan inversion with full pivoting.
+#pragma once
+
+#include "numeric/nr_containers.h"
+
+namespace zv {
+
+// a (n × n) is replaced by its inverse (entries below 1e-10 cleared);
+// b (n × q) by a⁻¹·b. An exactly zero pivot ends the process.
+void gaussj(NRMat<double>& a, NRMat<double>& b);
+
+}  // namespace zv
