@@ -1,0 +1,17 @@
+// Where user-level error messages go: a "Chyba" box on the desktop,
+// standard error on the command line, a list in the tests.
+#pragma once
+
+#include <string>
+
+namespace zv {
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    // A modal message with the caption "Chyba" and the buttons OK and Cancel;
+    // which button closes it is never used.
+    virtual void ShowError(const std::string& text) = 0;
+};
+
+}  // namespace zv

@@ -1,0 +1,16 @@
+// Reads and checks a typed stoichiometric matrix.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/session.h"
+
+namespace zv {
+
+// Fills session.customMatrix from text (one line per reaction, n numbers per
+// line) and tests it: the shape, every reaction balanced exactly on every
+// element, and the reactions independent. decimalSeparator is the user's.
+bool ValidateCustomMatrix(Session& session, std::string_view text, char decimalSeparator);
+
+}  // namespace zv

@@ -1,0 +1,34 @@
+// What lives between commands besides the compound fields: the element list
+// and composition table, the settings, the flags and the values a run leaves
+// for the custom matrix dialog, and the intermediate results.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chem/compound_table.h"
+#include "report/results_document.h"
+
+namespace zv {
+
+struct Session {
+    CompoundTable compounds;
+    int polynomialDegree = 2;
+
+    bool dataChecked = false;
+    bool customMatrixAccepted = false;
+
+    std::vector<std::string> autoMatrixLines;
+    int matrixCompoundCount = 0;
+    int matrixReactionCount = 0;
+    // customMatrix[compound position][reaction], written by the validation.
+    std::array<std::array<double, kCompositionColumns>, kMaxCompounds> customMatrix{};
+
+    // The results view's document ("Vystup"); replaced, never edited, by a
+    // run, so a view may keep showing the old one until told of the new one.
+    std::shared_ptr<ResultsDocument> results = std::make_shared<ResultsDocument>();
+};
+
+}  // namespace zv

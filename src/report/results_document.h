@@ -1,0 +1,53 @@
+// The intermediate results: a document of blocks that produce their lines on
+// demand, so that even a results text of hundreds of megabytes is never held
+// as one string.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zv {
+
+class ResultsBlock {
+public:
+    virtual ~ResultsBlock() = default;
+    virtual std::int64_t LineCount() const = 0;
+    // Line i (0 ≤ i < LineCount()), UTF-8, without line end.
+    virtual std::string Line(std::int64_t i) const = 0;
+    // Writes the lines first … first + count − 1 into out in order; blocks
+    // override it when whole ranges are cheaper than single lines.
+    virtual void Lines(std::int64_t first, std::int64_t count,
+                       const std::function<void(std::string_view)>& out) const;
+};
+
+class ResultsDocument {
+public:
+    void Clear();
+    void AddLine(std::string line);
+    void AddBlock(std::shared_ptr<const ResultsBlock> block);
+
+    std::int64_t LineCount() const { return lineCount_; }
+    std::string Line(std::int64_t i) const;
+    // Every line in order: the way saving and printing stream the document.
+    void ForEachLine(const std::function<void(std::string_view)>& out) const;
+    // Lines first … first + count − 1 (clipped to the document).
+    void Lines(std::int64_t first, std::int64_t count, const std::function<void(std::string_view)>& out) const;
+
+private:
+    struct Entry {
+        std::int64_t firstLine;
+        std::shared_ptr<const ResultsBlock> block;
+    };
+    // Plain lines are gathered into a text block until the next matrix block.
+    class TextBlock;
+    TextBlock& OpenTextBlock();
+
+    std::vector<Entry> entries_;
+    std::int64_t lineCount_ = 0;
+};
+
+}  // namespace zv

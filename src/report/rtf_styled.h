@@ -1,0 +1,26 @@
+// RTF control words around equation tokens, and the document frame.
+#pragma once
+
+#include <string>
+
+namespace zv {
+
+inline constexpr int kSubscript = 0;
+inline constexpr int kSuperscript = 5;
+inline constexpr int kBaseline = 10;
+
+// prefix + text + suffix: "\sub "/"\super " first, then "\b ", then "\i ";
+// suffix "\nosupersub ", "\b0 ", "\i0 " in the same order. Text is not escaped.
+std::string RtfStyled(const std::string& text, int kind, bool bold = false, bool italic = false);
+
+// "{\rtf1\ansi\deff0{\fonttbl{\f0\fswiss\fprq2\fcharset0 Arial;}}\n\viewkind4\uc1\pard\f0\fs24"
+extern const char* const kRtfHeader;
+// "\par\n", placed before each coefficient line.
+extern const char* const kRtfParagraph;
+// "\par\n}\n"
+extern const char* const kRtfTrailer;
+
+// Header + body + trailer.
+std::string RtfDocument(const std::string& body);
+
+}  // namespace zv

@@ -1,0 +1,14 @@
+// UTF-8 inside, Windows-1250 in files: conversions through iconv.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zv {
+
+// Characters without a Windows-1250 byte become '?'.
+std::string Utf8ToCp1250(std::string_view utf8);
+// Bytes that Windows-1250 leaves undefined become U+FFFD.
+std::string Cp1250ToUtf8(std::string_view bytes);
+
+}  // namespace zv
