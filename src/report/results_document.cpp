@@ -1,1 +1,89 @@
-// placeholder, being written
+#include "report/results_document.h"
+
+#include <algorithm>
+
+namespace zv {
+
+void ResultsBlock::Lines(std::int64_t first, std::int64_t count,
+                         const std::function<void(std::string_view)>& out) const
+{
+    for (std::int64_t i = first; i < first + count; ++i) out(Line(i));
+}
+
+// Consecutive plain lines, kept as strings.
+class ResultsDocument::TextBlock : public ResultsBlock {
+public:
+    std::int64_t LineCount() const override { return std::int64_t(lines.size()); }
+    std::string Line(std::int64_t i) const override { return lines[std::size_t(i)]; }
+    void Lines(std::int64_t first, std::int64_t count,
+               const std::function<void(std::string_view)>& out) const override
+    {
+        for (std::int64_t i = first; i < first + count; ++i) out(lines[std::size_t(i)]);
+    }
+    std::vector<std::string> lines;
+};
+
+void ResultsDocument::Clear()
+{
+    entries_.clear();
+    lineCount_ = 0;
+}
+
+ResultsDocument::TextBlock& ResultsDocument::OpenTextBlock()
+{
+    if (!entries_.empty()) {
+        // The last block is ours to extend only when it is a text block.
+        if (auto* text = dynamic_cast<const TextBlock*>(entries_.back().block.get()))
+            return *const_cast<TextBlock*>(text);
+    }
+    auto block = std::make_shared<TextBlock>();
+    TextBlock& ref = *block;
+    entries_.push_back({lineCount_, std::move(block)});
+    return ref;
+}
+
+void ResultsDocument::AddLine(std::string line)
+{
+    OpenTextBlock().lines.push_back(std::move(line));
+    ++lineCount_;
+}
+
+void ResultsDocument::AddBlock(std::shared_ptr<const ResultsBlock> block)
+{
+    const std::int64_t count = block->LineCount();
+    if (count == 0) return;
+    entries_.push_back({lineCount_, std::move(block)});
+    lineCount_ += count;
+}
+
+std::string ResultsDocument::Line(std::int64_t i) const
+{
+    auto it = std::upper_bound(entries_.begin(), entries_.end(), i,
+                               [](std::int64_t line, const Entry& e) { return line < e.firstLine; });
+    --it;
+    return it->block->Line(i - it->firstLine);
+}
+
+void ResultsDocument::Lines(std::int64_t first, std::int64_t count,
+                            const std::function<void(std::string_view)>& out) const
+{
+    first = std::max<std::int64_t>(first, 0);
+    const std::int64_t end = std::min(lineCount_, first + std::max<std::int64_t>(count, 0));
+    if (first >= end) return;
+    auto it = std::upper_bound(entries_.begin(), entries_.end(), first,
+                               [](std::int64_t line, const Entry& e) { return line < e.firstLine; });
+    --it;
+    for (std::int64_t line = first; line < end; ++it) {
+        const std::int64_t local = line - it->firstLine;
+        const std::int64_t take = std::min(it->block->LineCount() - local, end - line);
+        it->block->Lines(local, take, out);
+        line += take;
+    }
+}
+
+void ResultsDocument::ForEachLine(const std::function<void(std::string_view)>& out) const
+{
+    Lines(0, lineCount_, out);
+}
+
+}  // namespace zv

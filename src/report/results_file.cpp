@@ -1,1 +1,30 @@
-// placeholder, being written
+#include "report/results_file.h"
+
+#include <algorithm>
+
+#include "report/file_io.h"
+#include "report/text_encoding.h"
+
+namespace zv {
+
+void SaveResults(const std::string& path, const ResultsDocument& doc)
+{
+    SaveFileAtomically(path, [&doc](std::ostream& out) {
+        std::string buffer;
+        doc.ForEachLine([&](std::string_view line) {
+            const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (unsigned char)c < 128; });
+            if (ascii)
+                buffer.append(line);
+            else
+                buffer += Utf8ToCp1250(line);
+            buffer += "\r\n";
+            if (buffer.size() > (1 << 20)) {
+                out.write(buffer.data(), std::streamsize(buffer.size()));
+                buffer.clear();
+            }
+        });
+        out.write(buffer.data(), std::streamsize(buffer.size()));
+    });
+}
+
+}  // namespace zv

@@ -1,0 +1,112 @@
+#include "engine/monomial_weights.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+#include "report/printf_format.h"
+
+namespace zv {
+namespace {
+
+constexpr double kTolerance = 1e-10;
+
+// Weights of every monomial under rows first … of X, each sum taken over the
+// variables in increasing order with the exponent converted first.
+std::vector<double> Weights(const NRMat<int>& E, const NRMat<double>& X, int first, int forms)
+{
+    const int count = E.Rows();
+    const int vars = X.Rows();
+    std::vector<double> w(std::size_t(count) * std::size_t(forms));
+    for (int a = 0; a < count; ++a) {
+        for (int f = 0; f < forms; ++f) {
+            const double* form = X[first + f];
+            double sum = 0.0;
+            for (int k = 0; k < vars; ++k) sum += double(E[a][k]) * form[k];
+            w[std::size_t(a) * forms + f] = sum;
+        }
+    }
+    return w;
+}
+
+// Distinct positive factors so that different weight vectors almost never
+// project onto the same key.
+double Factor(int form) { return 1.0 + 0.7071067811865476 * form; }
+
+}  // namespace
+
+MonomialWeights::MonomialWeights(const NRMat<int>& E, const NRMat<double>& X1, const NRMat<double>& X2, int first)
+    : count_(E.Rows()), forms_(std::max(0, X1.Rows() - first))
+{
+    w1_ = Weights(E, X1, first, forms_);
+    w2_ = Weights(E, X2, first, forms_);
+
+    key1_.assign(std::size_t(count_), 0.0);
+    key2_.assign(std::size_t(count_), 0.0);
+    double factorSum = 0.0;
+    double magnitude = 0.0;
+    for (int f = 0; f < forms_; ++f) factorSum += Factor(f);
+    for (int a = 0; a < count_; ++a) {
+        double k1 = 0.0, k2 = 0.0, m = 0.0;
+        for (int f = 0; f < forms_; ++f) {
+            const double v1 = w1_[std::size_t(a) * forms_ + f];
+            const double v2 = w2_[std::size_t(a) * forms_ + f];
+            k1 += Factor(f) * v1;
+            k2 += Factor(f) * v2;
+            m += Factor(f) * (std::fabs(v1) + std::fabs(v2));
+        }
+        key1_[std::size_t(a)] = k1;
+        key2_[std::size_t(a)] = k2;
+        magnitude = std::max(magnitude, m);
+    }
+    // Two equivalent monomials differ by less than 1e-10 in every weight, so
+    // their keys differ by less than factorSum·1e-10 plus the rounding of the
+    // two projections; the window is generous on both counts.
+    const double eps = std::numeric_limits<double>::epsilon();
+    window_ = 1.001 * kTolerance * factorSum + 8.0 * (forms_ + 2) * eps * magnitude;
+
+    order_.resize(std::size_t(count_));
+    std::iota(order_.begin(), order_.end(), 0);
+    std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) { return key1_[a] < key1_[b]; });
+    sortedKey1_.resize(std::size_t(count_));
+    for (int i = 0; i < count_; ++i) sortedKey1_[std::size_t(i)] = key1_[std::size_t(order_[std::size_t(i)])];
+}
+
+double MonomialWeights::RawEntry(int row, int col) const
+{
+    const double* a = &w1_[std::size_t(col) * forms_];
+    const double* b = &w2_[std::size_t(row) * forms_];
+    double sum = 0.0;
+    for (int f = 0; f < forms_; ++f) sum = sum + std::fabs(a[f] - b[f]);
+    return sum;
+}
+
+double MonomialWeights::Entry(int row, int col) const
+{
+    const double value = RawEntry(row, col);
+    return std::fabs(value) < kTolerance ? 0.0 : value;
+}
+
+std::vector<int> MonomialWeights::Candidates(int row) const
+{
+    const double key = key2_[std::size_t(row)];
+    auto lo = std::lower_bound(sortedKey1_.begin(), sortedKey1_.end(), key - window_);
+    auto hi = std::upper_bound(sortedKey1_.begin(), sortedKey1_.end(), key + window_);
+    std::vector<int> result;
+    result.reserve(std::size_t(hi - lo));
+    for (auto it = lo; it != hi; ++it) result.push_back(order_[std::size_t(it - sortedKey1_.begin())]);
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+void MonomialWeights::AppendPrintedRow(std::string& out, int row) const
+{
+    out += "  ";
+    for (int col = 0; col < count_; ++col) {
+        out += "  ";
+        AppendCell42g(out, Entry(row, col));
+    }
+}
+
+}  // namespace zv

@@ -1,0 +1,54 @@
+// The degree differences between monomials, computed on demand.
+//
+// The full difference matrix is N × N (N up to 32768), far too large to keep.
+// Each entry is a sum over the conserved forms of |weight difference|, so it
+// is enough to keep every monomial's weights (N × forms doubles) and form an
+// entry when it is needed, with the same operations in the same order, so
+// that it is the very double the full matrix would hold. Equivalent
+// monomials are found through a sorted projection of the weights, checking
+// only nearby candidates exactly.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "numeric/nr_containers.h"
+
+namespace zv {
+
+class MonomialWeights {
+public:
+    // E: monomials × variables; rows first … Rows(X1) − 1 of X1 and X2 are the
+    // conserved forms that take part.
+    MonomialWeights(const NRMat<int>& E, const NRMat<double>& X1, const NRMat<double>& X2, int first);
+
+    int Count() const { return count_; }
+
+    // Entry [row][col] of the difference matrix: Σ_forms |w1(col) − w2(row)|,
+    // with magnitudes below 1e-10 cleared to 0.
+    double Entry(int row, int col) const;
+
+    // |Entry(row, col)| < 1e-10.
+    bool Equivalent(int row, int col) const { return Entry(row, col) == 0.0; }
+
+    // Every col with Equivalent(row, col) (and possibly a few more), ascending.
+    std::vector<int> Candidates(int row) const;
+
+    // Appends the printed row: per column two blanks and "%4.2g".
+    void AppendPrintedRow(std::string& out, int row) const;
+
+private:
+    double RawEntry(int row, int col) const;
+
+    int count_ = 0;
+    int forms_ = 0;
+    std::vector<double> w1_;  // [monomial * forms_ + form], weights under X1
+    std::vector<double> w2_;  // the same under X2
+    std::vector<double> key1_;  // projection of w1 per monomial
+    std::vector<double> key2_;
+    std::vector<int> order_;  // monomials sorted by key1_
+    std::vector<double> sortedKey1_;
+    double window_ = 0.0;
+};
+
+}  // namespace zv
