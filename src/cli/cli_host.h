@@ -1,0 +1,54 @@
+// Answers a computation run from the command-line options instead of dialogs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "engine/computation_host.h"
+
+namespace zv {
+
+// The run stopped at a user-level message that the command line treats as
+// the end (a rejected typed matrix, an exclusion index outside its class).
+class CliStop : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CliHost : public ComputationHost {
+public:
+    CliHost(const std::array<std::string, 20>& fields, std::optional<std::string> matrixText,
+            std::vector<int> exclusions);
+
+    std::string FieldText(int index) const override { return fields_[std::size_t(index)]; }
+    void SetFieldText(int index, const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    SaveAnswer AskSaveEquation() override { return SaveAnswer::Ok; }
+    bool ShowCustomMatrixDialog(const CustomMatrixRequest& request) override;
+    int ChooseExcludedVector(const std::vector<std::string>& items) override;
+    void SetBusy(bool) override {}
+    char DecimalSeparator() const override { return '.'; }
+    void ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) override { results_ = results; }
+    void PublishEquation(const StyledText& equation) override { equation_ = equation; }
+
+    const std::shared_ptr<const ResultsDocument>& Results() const { return results_; }
+    const StyledText& Equation() const { return equation_; }
+    bool ShowedError() const { return showedError_; }
+
+private:
+    void ExchangeMatrixColumns(int a, int b);
+
+    std::array<std::string, 20> fields_;
+    std::optional<std::string> matrixText_;
+    std::vector<int> exclusions_;
+    std::size_t nextExclusion_ = 0;
+    std::optional<int> pendingSwapField_;  // first half of a field exchange
+    std::shared_ptr<const ResultsDocument> results_;
+    StyledText equation_;
+    bool showedError_ = false;
+};
+
+}  // namespace zv

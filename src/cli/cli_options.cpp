@@ -1,0 +1,89 @@
+#include "cli/cli_options.h"
+
+#include <cstring>
+
+#include "engine/degree_text.h"
+
+namespace zv {
+
+const char* const kCliUsage =
+    "Použití: zirivorividerad-cli [volby] [VZOREC ...]\n"
+    "Spočte dovazavmetrickou rovnici sloučenin zadaných vzorci (nejvýše 20).\n"
+    "\n"
+    "  VZOREC ...             texty polí sloučenin 1, 2, … v tomto pořadí; \"\" je prázdné pole\n"
+    "  -c, --compounds SOUBOR vyplní pole ze souboru se seznamem vzorců místo argumentů\n"
+    "  -p, --degree P         stupeň polynomu (výchozí 2)\n"
+    "  -m, --matrix SOUBOR    vlastní dovazavmetrická matice: text souboru se zadá do dialogu\n"
+    "                         a potvrdí tlačítkem „Pokračovat“\n"
+    "  -x, --exclude SEZNAM   odpovědi dialogům vyloučení vektoru: čísla položek od 0 oddělená\n"
+    "                         čárkami, nebo „auto“ (výchozí: auto)\n"
+    "  -r, --results SOUBOR   uloží mezivýsledky (Windows-1250, CR LF)\n"
+    "  -e, --equation SOUBOR  uloží rovnici jako RTF\n"
+    "  -h, --help             vypíše tuto nápovědu\n"
+    "\n"
+    "Standardní výstup: text mezivýsledků. Návratový kód: 0 výpočet proběhl, 2 výpočet skončil\n"
+    "hlášením (text na standardním chybovém výstupu), 1 fatální numerická chyba.\n";
+
+namespace {
+
+std::vector<int> ParseExclusions(const std::string& list)
+{
+    std::vector<int> answers;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', start);
+        const std::string item = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (item == "auto") {
+            answers.push_back(-1);
+        } else {
+            if (item.empty() || item.size() > 9 || item.find_first_not_of("0123456789") != std::string::npos)
+                throw UsageError("neplatná položka volby -x: \"" + item + "\" (číslo položky nebo auto)");
+            answers.push_back(std::stoi(item));
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return answers;
+}
+
+}  // namespace
+
+CliOptions ParseCliOptions(int argc, char** argv)
+{
+    CliOptions options;
+    bool onlyFormulas = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](const char* name) -> std::string {
+            if (i + 1 >= argc) throw UsageError(std::string("volba ") + name + " vyžaduje hodnotu");
+            return argv[++i];
+        };
+        if (onlyFormulas || arg.empty() || arg[0] != '-' || arg == "-") {
+            options.formulas.push_back(arg);
+        } else if (arg == "--") {
+            onlyFormulas = true;
+        } else if (arg == "-c" || arg == "--compounds") {
+            options.compoundFile = value("-c");
+        } else if (arg == "-p" || arg == "--degree") {
+            options.degree = ConvertDegreeText(value("-p"));
+        } else if (arg == "-m" || arg == "--matrix") {
+            options.matrixFile = value("-m");
+        } else if (arg == "-x" || arg == "--exclude") {
+            options.exclusions = ParseExclusions(value("-x"));
+        } else if (arg == "-r" || arg == "--results") {
+            options.resultsFile = value("-r");
+        } else if (arg == "-e" || arg == "--equation") {
+            options.equationFile = value("-e");
+        } else if (arg == "-h" || arg == "--help") {
+            options.help = true;
+        } else {
+            throw UsageError("neznámá volba: " + arg);
+        }
+    }
+    if (options.formulas.size() > 20) throw UsageError("nejvýše 20 vzorců");
+    if (options.compoundFile && !options.formulas.empty())
+        throw UsageError("zadejte vzorce buď argumenty, nebo volbou -c, ne obojí");
+    return options;
+}
+
+}  // namespace zv
