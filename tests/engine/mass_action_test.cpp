@@ -1,0 +1,117 @@
+// The equation must hold wherever the mass-action law holds: with K_j the
+// equilibrium constant of reaction j (column j of the stoichiometric matrix)
+// and the L from the coefficient lines, every term a^t − L^d·a^x vanishes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <sstream>
+
+#include "engine/computation_driver.h"
+#include "scripted_host.h"
+
+namespace zv {
+namespace {
+
+std::vector<std::vector<double>> ParseRows(const std::vector<std::string>& lines, std::size_t from)
+{
+    std::vector<std::vector<double>> rows;
+    for (std::size_t i = from; i < lines.size() && !lines[i].empty(); ++i) {
+        std::istringstream in(lines[i]);
+        std::vector<double> row;
+        for (double v; in >> v;) row.push_back(v);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::size_t After(const std::vector<std::string>& lines, const std::string& title)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == title) return i + 1;
+    ADD_FAILURE() << "no " << title;
+    return lines.size();
+}
+
+// "L2 = K1^-0.5 * K2" → exponents of K1 … Kq.
+std::vector<double> ParseCoefficient(const std::string& line, int q)
+{
+    std::vector<double> exponents(std::size_t(q), 0.0);
+    const std::size_t eq = line.find(" = ");
+    std::istringstream in(line.substr(eq + 3));
+    std::string factor;
+    while (in >> factor) {
+        if (factor == "*") continue;
+        const std::size_t caret = factor.find('^');
+        const int j = std::stoi(factor.substr(1, caret)) - 1;
+        exponents[std::size_t(j)] = caret == std::string::npos ? 1.0 : std::stod(factor.substr(caret + 1));
+    }
+    return exponents;
+}
+
+struct ReactionSet {
+    std::vector<std::string> formulas;
+    int degree;
+};
+
+class MassAction : public ::testing::TestWithParam<ReactionSet> {};
+
+TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
+{
+    testing::ScriptedHost host(GetParam().formulas);
+    Session session;
+    session.polynomialDegree = GetParam().degree;
+    ASSERT_TRUE(RunComputation(host, session)) << (host.errors.empty() ? "" : host.errors[0]);
+
+    const int n = session.matrixCompoundCount;
+    const int q = session.matrixReactionCount;
+    std::vector<std::vector<double>> S(std::size_t(n), std::vector<double>(std::size_t(q)));
+    for (int j = 0; j < q; ++j) {
+        std::istringstream in(session.autoMatrixLines[std::size_t(j)]);
+        for (int c = 0; c < n; ++c) in >> S[std::size_t(c)][std::size_t(j)];
+    }
+    const std::vector<std::string> lines = host.Lines();
+    const auto VT = ParseRows(lines, After(lines, "Matice VT:"));
+    const auto VX = ParseRows(lines, After(lines, "Matice VX:"));
+    ASSERT_EQ(VT.size(), VX.size());
+    ASSERT_FALSE(VT.empty());
+    const std::size_t firstL = After(lines, "Koeficienty K:");
+    std::vector<std::vector<double>> L;
+    for (int i = 0; i < q; ++i) L.push_back(ParseCoefficient(lines[firstL + std::size_t(i)], q));
+
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<double> activity(0.2, 3.0);
+    for (int sample = 0; sample < 5; ++sample) {
+        std::vector<double> logA(std::size_t(n));
+        for (double& v : logA) v = std::log(activity(rng));
+        std::vector<double> logK(std::size_t(q), 0.0);
+        for (int j = 0; j < q; ++j)
+            for (int c = 0; c < n; ++c) logK[std::size_t(j)] += S[std::size_t(c)][std::size_t(j)] * logA[std::size_t(c)];
+        std::vector<double> logL(std::size_t(q), 0.0);
+        for (int i = 0; i < q; ++i)
+            for (int j = 0; j < q; ++j) logL[std::size_t(i)] += L[std::size_t(i)][std::size_t(j)] * logK[std::size_t(j)];
+
+        for (std::size_t t = 0; t < VT.size(); ++t) {
+            double lhs = 0.0, rhs = 0.0;
+            for (int c = 0; c < n; ++c) {
+                lhs += VT[t][std::size_t(c)] * logA[std::size_t(c)];
+                rhs += VX[t][std::size_t(c)] * logA[std::size_t(c)];
+            }
+            for (int i = 0; i < q; ++i) rhs += (VT[t][std::size_t(i)] - VX[t][std::size_t(i)]) * logL[std::size_t(i)];
+            EXPECT_NEAR(lhs, rhs, 1e-4) << "term " << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealReactions, MassAction,
+    ::testing::Values(ReactionSet{{"H2", "O2", "H2O"}, 3},
+                      ReactionSet{{"CO", "CO2", "H2", "CH3OH", "H2O"}, 2},
+                      ReactionSet{{"CH4", "H2O", "CO", "CO2", "H2"}, 2},
+                      ReactionSet{{"NH3", "O2", "NO", "NO2", "N2O", "N2", "H2O"}, 2},
+                      ReactionSet{{"N2", "H2", "O2", "H2O"}, 2},
+                      ReactionSet{{"C2H5OH", "CH3OCH3"}, 1},
+                      ReactionSet{{"Fe", "O2", "FeO", "Fe2O3", "Fe3O4"}, 2}));
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,149 @@
+// The on-demand degree differences, classes and pairs must equal what the
+// full N × N difference matrix gives, entry for entry and pair for pair.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "engine/monomial_classes.h"
+#include "engine/monomial_weights.h"
+#include "numeric/degree_difference.h"
+#include "numeric/exponent_combinations.h"
+
+namespace zv {
+namespace {
+
+// The classes, scanned directly over the full matrix.
+std::vector<int> FullClassLabels(const NRMat<double>& L)
+{
+    const int N = L.Rows();
+    std::vector<int> labels(std::size_t(N), 0);
+    int next = 1;
+    for (int i = 0; i < N; ++i) {
+        int count = 0;
+        for (int j = i + 1; j < N; ++j)
+            if (std::fabs(L[i][j]) < 1e-10 && labels[std::size_t(j)] == 0) ++count;
+        if (count == 0) continue;
+        for (int j = i; j < N; ++j)
+            if (std::fabs(L[i][j]) < 1e-10) labels[std::size_t(j)] = next;
+        ++next;
+    }
+    return labels;
+}
+
+// The automatic pairs with the linear search over the vectors paired so far.
+std::vector<std::pair<int, int>> FullAutomaticPairs(const NRMat<double>& L)
+{
+    std::vector<std::pair<int, int>> pairs;  // (keep, excluded)
+    for (int i = 0; i < L.Rows(); ++i)
+        for (int j = i + 1; j < L.Rows(); ++j) {
+            if (!(std::fabs(L[i][j]) < 1e-10)) continue;
+            bool seen = false;
+            for (const auto& p : pairs) seen = seen || p.first == j;
+            if (!seen) pairs.emplace_back(j, i);
+        }
+    return pairs;
+}
+
+std::vector<std::pair<int, int>> FullExcludedPairs(const NRMat<double>& L, const std::vector<int>& labels)
+{
+    std::vector<std::pair<int, int>> pairs;
+    for (int i = 0; i < L.Rows(); ++i) {
+        if (labels[std::size_t(i)] != kExcludedLabel) continue;
+        for (int j = 0; j < L.Rows(); ++j)
+            if (j != i && std::fabs(L[i][j]) < 1e-10) pairs.emplace_back(j, i);
+    }
+    return pairs;
+}
+
+std::vector<std::pair<int, int>> AsPairs(const std::vector<MonomialPair>& pairs)
+{
+    std::vector<std::pair<int, int>> result;
+    for (const auto& p : pairs) result.emplace_back(p.keep, p.excluded);
+    return result;
+}
+
+// Conserved-form-like weightings: small halves and integers, sometimes a
+// tiny offset so that some weights agree only to within the tolerance and
+// the equivalence stops being transitive.
+NRMat<double> RandomForms(std::mt19937& rng, int n, bool noisy)
+{
+    NRMat<double> X(n, n);
+    std::uniform_int_distribution<int> value(-4, 4);
+    std::uniform_int_distribution<int> coin(0, 3);
+    std::uniform_real_distribution<double> noise(-8e-11, 8e-11);
+    for (int i = 0; i < n; ++i)
+        for (int k = 0; k < n; ++k) {
+            double v = coin(rng) == 0 ? 0.0 : value(rng) / 2.0;
+            if (noisy && coin(rng) == 0) v += noise(rng);
+            X[i][k] = v;
+        }
+    return X;
+}
+
+TEST(MonomialWeights, EqualsTheFullMatrixOnRandomCases)
+{
+    std::mt19937 rng(20261212);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int n = 1 + int(rng() % 5);
+        const int p = int(rng() % 4);
+        const int first = int(rng() % (n + 1));
+        const bool noisy = trial % 3 == 0;
+        const int N = CombinationCount(n, p);
+        NRMat<int> E(N, n);
+        ExponentCombinations(n, p, E);
+        NRMat<double> X1 = RandomForms(rng, n, noisy);
+        NRMat<double> X2 = trial % 2 == 0 ? X1 : RandomForms(rng, n, noisy);
+        SCOPED_TRACE("trial " + std::to_string(trial));
+
+        NRMat<double> full(N, N);
+        DegreeDifferenceMatrix(E, X1, X2, first, full);
+        MonomialWeights weights(E, X1, X2, first);
+        ASSERT_EQ(weights.Count(), N);
+        for (int b = 0; b < N; ++b) {
+            std::vector<int> candidates = weights.Candidates(b);
+            for (int a = 0; a < N; ++a) {
+                const double entry = weights.Entry(b, a);
+                ASSERT_EQ(std::memcmp(&entry, &full[b][a], sizeof entry), 0) << b << "," << a;
+                if (std::fabs(full[b][a]) < 1e-10)
+                    ASSERT_TRUE(std::binary_search(candidates.begin(), candidates.end(), a)) << b << "," << a;
+            }
+        }
+
+        // Classes and pairs are defined for one weighting used twice.
+        if (trial % 2 != 0) continue;
+        MonomialClasses classes = FindClasses(weights);
+        ASSERT_EQ(classes.labels, FullClassLabels(full));
+        EXPECT_EQ(AsPairs(AutomaticPairs(weights)), FullAutomaticPairs(full));
+
+        std::vector<int> labels = classes.labels;
+        for (const auto& members : classes.members)
+            if (!members.empty()) labels[std::size_t(members[rng() % members.size()])] = kExcludedLabel;
+        EXPECT_EQ(AsPairs(ExcludedPairs(weights, labels)), FullExcludedPairs(full, labels));
+    }
+}
+
+TEST(MonomialWeights, PrintedRowMatchesTheCellFormat)
+{
+    NRMat<int> E(3, 2);
+    ExponentCombinations(2, 1, E);
+    NRMat<double> X(2, 2);
+    X[1][0] = 1.0;
+    X[1][1] = 1.0;
+    MonomialWeights weights(E, X, X, 1);
+    std::string row;
+    weights.AppendPrintedRow(row, 0);
+    EXPECT_EQ(row, "     0     1     1");
+}
+
+TEST(MonomialClasses, ItemTextIsABlankBeforeEveryExponent)
+{
+    NRMat<int> E(1, 3);
+    E[0][0] = 0;
+    E[0][1] = 1;
+    E[0][2] = 12;
+    EXPECT_EQ(VectorItemText(E, 0), " 0 1 12");
+}
+
+}  // namespace
+}  // namespace zv
