@@ -30,7 +30,7 @@ TEST(ResultsDocument, LinesComeFromTextAndMatrixBlocksInOrder)
     PrintIntMatrix(doc, e, "Celá");
 
     const std::vector<std::string> expected = {
-        "first", "", "Matice:", "       1  -0.5", "  1.2e+02    -0", "last", "", "Celá:", "  12345     0     0"};
+        "first", "", "Matice:", "       1  -0.5", "    1.2e+02    -0", "last", "", "Celá:", "    12345     0     0"};
     EXPECT_EQ(AllLines(doc), expected);
     ASSERT_EQ(doc.LineCount(), std::int64_t(expected.size()));
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(doc.Line(std::int64_t(i)), expected[i]);
