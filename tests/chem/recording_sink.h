@@ -1,0 +1,23 @@
+// A message sink that keeps every message shown, for the compound tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "chem/message_sink.h"
+
+namespace zv::testing {
+
+class RecordingSink : public MessageSink {
+public:
+    std::vector<std::string> messages;
+    void ShowError(const std::string& text) override { messages.push_back(text); }
+};
+
+// The whole message for a faulty formula in field number fieldNumber.
+inline std::string FaultMessage(int fieldNumber, const std::string& reason)
+{
+    return "Sloučenina č. " + std::to_string(fieldNumber) + " je chybná (" + reason;
+}
+
+}  // namespace zv::testing
