@@ -1,0 +1,137 @@
+// The compound list file: what saving writes, how reading splits lines into
+// fields, and the round trip through a real file.
+#include "report/compound_list_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "report/file_io.h"
+
+namespace zv {
+namespace {
+
+using Fields = std::array<std::string, 20>;
+
+Fields MakeFields(const std::vector<std::string>& first)
+{
+    Fields fields;
+    for (std::size_t i = 0; i < first.size(); ++i) fields[i] = first[i];
+    return fields;
+}
+
+TEST(CompoundListFileTest, TrimRemovesControlBytesAtBothEndsOnly)
+{
+    EXPECT_EQ(TrimControl(""), "");
+    EXPECT_EQ(TrimControl(" \t\r\n"), "");
+    EXPECT_EQ(TrimControl("  NaCl "), "NaCl");
+    EXPECT_EQ(TrimControl("\x01\x1F H2O \x20\x7F"), "H2O \x20\x7F");  // 127 is above 32
+    EXPECT_EQ(TrimControl("Na Cl"), "Na Cl");
+    EXPECT_EQ(TrimControl(std::string("\0x\0", 3)), "x");
+    // Bytes of 128 and above are never removed: here the halves of "á" and of U+00A0.
+    EXPECT_EQ(TrimControl("\xC3\xA1 x \xC2\xA0"), "\xC3\xA1 x \xC2\xA0");
+}
+
+TEST(CompoundListFileTest, SavingWritesTrimmedNonEmptyFieldsWithCrLf)
+{
+    struct Case {
+        const char* name;
+        Fields fields;
+        std::string bytes;
+    };
+    Fields full;
+    std::string fullBytes;
+    for (int k = 0; k < 20; ++k) {
+        full[k] = "C" + std::to_string(k + 1) + "H4";
+        fullBytes += full[k] + "\r\n";
+    }
+    const Case cases[] = {
+        {"gap closes up", MakeFields({"H2O", "", "  NaCl "}), "H2O\r\nNaCl\r\n"},
+        {"no formula", Fields{}, ""},
+        {"only blanks", MakeFields({"  ", "\t", " \r\n "}), ""},
+        {"inner blank kept", MakeFields({" Na Cl\t"}), "Na Cl\r\n"},
+        {"last field", MakeFields({"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "KCl"}),
+         "KCl\r\n"},
+        {"all twenty", full, fullBytes},
+        {"Windows-1250", MakeFields({"Čpavek", "NH3"}), "\xC8pavek\r\nNH3\r\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatCompoundList(c.fields), c.bytes) << c.name;
+}
+
+TEST(CompoundListFileTest, ReadingPutsLineKIntoFieldK)
+{
+    std::string twentyFive;
+    for (int k = 1; k <= 25; ++k) twentyFive += "L" + std::to_string(k) + "\r\n";
+    Fields first20;
+    for (int k = 0; k < 20; ++k) first20[k] = "L" + std::to_string(k + 1);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Fields fields;
+    };
+    const Case cases[] = {
+        {"CR LF", "H2O\r\nNaCl\r\n", MakeFields({"H2O", "NaCl"})},
+        {"lone LF", "H2O\nNaCl\n", MakeFields({"H2O", "NaCl"})},
+        {"lone CR", "H2O\rNaCl\r", MakeFields({"H2O", "NaCl"})},
+        {"mixed ends", "A\rB\nC\r\nD", MakeFields({"A", "B", "C", "D"})},
+        {"LF CR is two ends", "A\n\rB", MakeFields({"A", "", "B"})},
+        {"empty line is a field", "H2O\r\n\r\nNaCl\r\n", MakeFields({"H2O", "", "NaCl"})},
+        {"last line without end", "H2O\r\nNaCl", MakeFields({"H2O", "NaCl"})},
+        {"empty file", "", Fields{}},
+        {"one line end only", "\r\n", MakeFields({""})},
+        {"two line ends", "\n\n", MakeFields({"", ""})},
+        {"lines trimmed", "  H2O \t\r\n\tNa Cl  \r\n", MakeFields({"H2O", "Na Cl"})},
+        {"cut at NUL", std::string("H2O\r\nNa\0Cl\r\nKCl\r\n", 16), MakeFields({"H2O", "Na"})},
+        {"NUL first", std::string("\0H2O\r\n", 6), Fields{}},
+        {"lines after 20 ignored", twentyFive, first20},
+        {"Windows-1250", "\xC8pavek\r\nvoda \x9E\r\n", MakeFields({"Čpavek", "voda ž"})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseCompoundList(c.bytes), c.fields) << c.name;
+}
+
+class CompoundListFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("zv_compound_list_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(CompoundListFileOnDisk, SaveAndLoadRoundTrip)
+{
+    const std::string path = Path("list.txt");
+    SaveCompoundList(path, MakeFields({"H2O", "", "  NaCl ", "", "Čpavek"}));
+    EXPECT_EQ(ReadWholeFile(path), "H2O\r\nNaCl\r\n\xC8pavek\r\n");
+    EXPECT_EQ(LoadCompoundList(path), MakeFields({"H2O", "NaCl", "Čpavek"}));
+
+    // Saving again replaces the whole content.
+    SaveCompoundList(path, MakeFields({"O2"}));
+    EXPECT_EQ(LoadCompoundList(path), MakeFields({"O2"}));
+}
+
+TEST_F(CompoundListFileOnDisk, MissingFileCannotBeOpened)
+{
+    const std::string path = Path("missing.txt");
+    try {
+        LoadCompoundList(path);
+        FAIL() << "no error";
+    } catch (const FileError& error) {
+        EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+    }
+}
+
+}  // namespace
+}  // namespace zv

@@ -1,0 +1,145 @@
+// The number formats must print exactly what printf prints in the C locale,
+// whatever locale the process runs in.
+#include "report/printf_format.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace zv {
+namespace {
+
+std::string Printf(const char* format, double value, int width, int precision)
+{
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, width, precision, value);
+    return buffer;
+}
+
+std::string CPrintfG(double value, int width, int precision) { return Printf("%*.*g", value, width, precision); }
+
+std::string Cell(double value)
+{
+    std::string out;
+    AppendCell42g(out, value);
+    return out;
+}
+
+// Values that stress rounding and the switch to exponent notation.
+std::vector<double> SampleValues()
+{
+    std::vector<double> values = {0.0,     -0.0,    1.0,     -1.0,   0.5,    -0.5,    0.3333,  12.3,     123.0,
+                                  1e-5,    1e-4,    9.95,    9.5,    99.5,   -99.5,   0.95,    0.995,    0.00015,
+                                  0.25,    0.35,    2.5,     1e100,  -1e-300, 5e-324, 1.7976931348623157e308, 99.0,
+                                  100.0,   -100.0,  1e15,    1e16,   123456789.0, 0.1 + 0.2, 1.0 / 3.0, 2.0 / 3.0};
+    for (int i = -120; i <= 120; ++i) {
+        values.push_back(i);
+        values.push_back(i + 0.5);
+        values.push_back(i / 8.0);
+    }
+    std::mt19937_64 random(20030);
+    std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-30, 30);
+    for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    // Arbitrary bit patterns cover every magnitude, subnormals included.
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    return values;
+}
+
+class PrintfFormatTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr); }
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+TEST_F(PrintfFormatTest, GeneralFormatMatchesPrintf)
+{
+    const std::vector<double> values = SampleValues();
+    const std::pair<int, int> formats[] = {{0, 6}, {4, 2}, {0, 15}, {0, 17}, {4, 6}, {12, 1}, {0, 0}, {-8, 3}, {3, -1}};
+    for (const auto& [width, precision] : formats)
+        for (double value : values)
+            ASSERT_EQ(FormatG(value, width, precision), CPrintfG(value, width, precision))
+                << "value " << CPrintfG(value, 0, 17) << " width " << width << " precision " << precision;
+    EXPECT_EQ(FormatG(1.0 / 3.0, 0, 60), CPrintfG(1.0 / 3.0, 0, 60));
+    EXPECT_EQ(FormatG(1e-300, 0, 400), CPrintfG(1e-300, 0, 400));
+}
+
+TEST_F(PrintfFormatTest, CellFormatMatchesPrintfAndKnownCells)
+{
+    for (double value : SampleValues()) ASSERT_EQ(Cell(value), Printf("%*.*g", value, 4, 2)) << CPrintfG(value, 0, 17);
+
+    const std::pair<double, const char*> known[] = {
+        {1.0, "   1"}, {-0.5, "-0.5"}, {0.3333, "0.33"}, {12.3, "  12"}, {123.0, "1.2e+02"},
+        {0.0, "   0"}, {-0.0, "  -0"}, {2.0, "   2"},   {1e-5, "1e-05"}, {-99.0, " -99"},
+    };
+    for (const auto& [value, text] : known) EXPECT_EQ(Cell(value), text) << value;
+
+    // Cells are appended, never replacing what is there.
+    std::string line = "  ";
+    AppendCell42g(line, 1.0);
+    AppendCell42g(line, 12345.0);
+    EXPECT_EQ(line, "     11.2e+04");
+}
+
+TEST_F(PrintfFormatTest, NonFiniteValuesPrintAsPrintfDoes)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(FormatG(infinity, 0, 6), CPrintfG(infinity, 0, 6));
+    EXPECT_EQ(FormatG(-infinity, 6, 6), CPrintfG(-infinity, 6, 6));
+    EXPECT_EQ(Cell(infinity), Printf("%*.*g", infinity, 4, 2));
+    EXPECT_EQ(FormatG(std::nan(""), 0, 6), CPrintfG(std::nan(""), 0, 6));
+}
+
+TEST_F(PrintfFormatTest, IntegersMatchPrintf)
+{
+    const long long values[] = {0, 1, -1, 7, 12345, -12345, 2147483647, -2147483647 - 1,
+                                std::numeric_limits<long long>::max(), std::numeric_limits<long long>::min()};
+    for (long long value : values)
+        for (int width : {0, 1, 4, 8, 25, -6}) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%*lld", width, value);
+            EXPECT_EQ(FormatD(value, width), buffer) << value << " width " << width;
+        }
+    EXPECT_EQ(FormatD(5), "5");
+    EXPECT_EQ(FormatG(0.5), "0.5");
+}
+
+// Under a locale with a decimal comma printf prints "0,5"; these formats must not.
+TEST_F(PrintfFormatTest, DecimalPointUnderCommaLocale)
+{
+    const char* const candidates[] = {"cs_CZ.UTF-8", "cs_CZ.utf8", "cs_CZ", "de_DE.UTF-8", "de_DE.utf8",
+                                      "fr_FR.UTF-8", "ru_RU.UTF-8", "pl_PL.UTF-8"};
+    const char* chosen = nullptr;
+    for (const char* name : candidates) {
+        if (std::setlocale(LC_ALL, name) && std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
+            chosen = name;
+            break;
+        }
+    }
+    if (!chosen) GTEST_SKIP() << "no locale with a decimal comma is installed";
+
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", 0.5);
+    ASSERT_STREQ(buffer, "0,5") << chosen;  // the locale really is in effect
+    EXPECT_EQ(FormatG(0.5), "0.5");
+    EXPECT_EQ(FormatG(-1234.5678, 12, 8), "  -1234.5678");
+    EXPECT_EQ(FormatG(1.5e-7, 0, 15), "1.5e-07");
+    EXPECT_EQ(Cell(-0.5), "-0.5");
+    EXPECT_EQ(Cell(0.3333), "0.33");
+    EXPECT_EQ(FormatD(-12345, 8), "  -12345");
+}
+
+}  // namespace
+}  // namespace zv
