@@ -11,8 +11,8 @@
 namespace {
 
 const std::vector<std::string> kTwentyCompounds = {
-    "CH4",    "C2H6",  "C2H4",    "C2H2",  "C3H8",   "CO",    "CO2",   "H2O",    "H2",      "O2",
-    "CH3OH", "C2H5OH", "HCHO", "HCOOH", "CH3COOH", "C2H4O", "C3H6", "C4H10", "CH3OCH3", "H2O2"};
+    "H2",  "O2",  "H2O", "N2",   "NH3", "NO",   "NO2", "N2O",  "CO",   "CO2",
+    "CH4", "C2H6", "CH3OH", "HCN", "HNO3", "N2H4", "H2O2", "C2H2", "HCOOH", "O3"};
 
 // A run without printing: the classes and pairs dominate.
 void BM_RunTwentyCompounds(benchmark::State& state)

@@ -65,7 +65,7 @@ TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
 
     const int n = session.matrixCompoundCount;
     const int q = session.matrixReactionCount;
-    std::vector<std::vector<double>> S(std::size_t(n), std::vector<double>(std::size_t(q)));
+    std::vector<std::vector<double>> S(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(q)));
     for (int j = 0; j < q; ++j) {
         std::istringstream in(session.autoMatrixLines[std::size_t(j)]);
         for (int c = 0; c < n; ++c) in >> S[std::size_t(c)][std::size_t(j)];
