@@ -1,0 +1,33 @@
+#include "app/equation_view.h"
+
+#include "app/styled_text_render.h"
+
+namespace zv::gui {
+
+EquationView::EquationView(QWidget* parent) : QTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Editace"));
+    setReadOnly(true);
+    setUndoRedoEnabled(false);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ShowStyledText(*this, runs_, EquationFont());
+}
+
+QFont EquationView::EquationFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(12);
+    return font;
+}
+
+void EquationView::SetRuns(const StyledText& runs)
+{
+    runs_ = runs;
+    ShowStyledText(*this, runs_, EquationFont());
+}
+
+}  // namespace zv::gui

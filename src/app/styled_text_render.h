@@ -1,0 +1,16 @@
+// Shows styled runs (sub- and superscripts, bold, italic, paragraph breaks)
+// in a rich-text view: the equation view and the help window.
+#pragma once
+
+#include <QFont>
+
+#include "report/styled_run.h"
+
+class QTextEdit;
+
+namespace zv::gui {
+
+// Replaces the whole content of view with runs, in font.
+void ShowStyledText(QTextEdit& view, const StyledText& runs, const QFont& font);
+
+}  // namespace zv::gui
