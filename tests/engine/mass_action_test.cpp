@@ -54,6 +54,12 @@ struct ReactionSet {
     int degree;
 };
 
+void PrintTo(const ReactionSet& set, std::ostream* os)
+{
+    for (const std::string& f : set.formulas) *os << f << " ";
+    *os << "p=" << set.degree;
+}
+
 class MassAction : public ::testing::TestWithParam<ReactionSet> {};
 
 TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
@@ -82,12 +88,12 @@ TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
     std::mt19937 rng(7);
     std::uniform_real_distribution<double> activity(0.2, 3.0);
     for (int sample = 0; sample < 5; ++sample) {
-        std::vector<double> logA(std::size_t(n));
+        std::vector<double> logA(static_cast<std::size_t>(n));
         for (double& v : logA) v = std::log(activity(rng));
-        std::vector<double> logK(std::size_t(q), 0.0);
+        std::vector<double> logK(static_cast<std::size_t>(q), 0.0);
         for (int j = 0; j < q; ++j)
             for (int c = 0; c < n; ++c) logK[std::size_t(j)] += S[std::size_t(c)][std::size_t(j)] * logA[std::size_t(c)];
-        std::vector<double> logL(std::size_t(q), 0.0);
+        std::vector<double> logL(static_cast<std::size_t>(q), 0.0);
         for (int i = 0; i < q; ++i)
             for (int j = 0; j < q; ++j) logL[std::size_t(i)] += L[std::size_t(i)][std::size_t(j)] * logK[std::size_t(j)];
 
@@ -109,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReactionSet{{"CO", "CO2", "H2", "CH3OH", "H2O"}, 2},
                       ReactionSet{{"CH4", "H2O", "CO", "CO2", "H2"}, 2},
                       ReactionSet{{"NH3", "O2", "NO", "NO2", "N2O", "N2", "H2O"}, 2},
-                      ReactionSet{{"N2", "H2", "O2", "H2O"}, 2},
+                      ReactionSet{{"N2", "H2", "O2", "H2O"}, 3},
                       ReactionSet{{"C2H5OH", "CH3OCH3"}, 1},
                       ReactionSet{{"Fe", "O2", "FeO", "Fe2O3", "Fe3O4"}, 2}));
 

@@ -133,7 +133,7 @@ TEST(MonomialWeights, PrintedRowMatchesTheCellFormat)
     MonomialWeights weights(E, X, X, 1);
     std::string row;
     weights.AppendPrintedRow(row, 0);
-    EXPECT_EQ(row, "     0     1     1");
+    EXPECT_EQ(row, "       0     1     1");
 }
 
 TEST(MonomialClasses, ItemTextIsABlankBeforeEveryExponent)

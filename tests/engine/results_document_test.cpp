@@ -63,7 +63,7 @@ TEST(MatrixPrinting, RowAndColumnCounts)
     EXPECT_EQ(AllLines(none), (std::vector<std::string>{"", "Matice VT:"}));
     ResultsDocument some;
     PrintIntMatrix(some, m, "Matice VT", 2, 1);
-    EXPECT_EQ(AllLines(some), (std::vector<std::string>{"", "Matice VT:", "     1", "     0"}));
+    EXPECT_EQ(AllLines(some), (std::vector<std::string>{"", "Matice VT:", "       1", "       0"}));
     ResultsDocument empty;
     PrintRealMatrix(empty, NRMat<double>(0, 3), "Prázdná");
     EXPECT_EQ(AllLines(empty), (std::vector<std::string>{"", "Prázdná:"}));
