@@ -92,8 +92,8 @@ int CliHost::ChooseExcludedVector(const std::vector<std::string>& items)
     if (nextExclusion_ >= exclusions_.size()) return -1;
     const int answer = exclusions_[nextExclusion_++];
     if (answer >= int(items.size()))
-        throw CliStop("položka " + std::to_string(answer) + " volby -x neexistuje: třída má " +
-                      std::to_string(items.size()) + " vektorů");
+        throw CliStop("zirivorividerad-cli: položka " + std::to_string(answer) +
+                      " volby -x je mimo třídu (počet vektorů ve třídě: " + std::to_string(items.size()) + ")");
     return answer;
 }
 
