@@ -1,0 +1,484 @@
+// The main window as the user meets it: names and captions, the grid, the
+// title, the views, the checked-data rules, the settings, the help document
+// and the general error handler.
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "app/general_error.h"
+#include "engine/computation_driver.h"
+#include "dialogs/design_units.h"
+#include "dialogs/help_window.h"
+#include "dialogs/settings_dialog.h"
+#include "gui_test_support.h"
+
+using namespace zv::gui;
+using namespace zv::gui::testing;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuHasEveryCommandWithItsCaption();
+    void compoundGridHasFourColumnsOfFiveInTabOrder();
+    void windowStartsWithTitleViewsAndSize();
+    void viewCommandsShowOneViewAtATime();
+    void checkCommandConfirmsAndSetsTheFlag();
+    void everyFieldChangeMakesTheComputationCheckAgain();
+    void computationSkipsTheCheckWhileTheFieldsAreUnchanged();
+    void faultyFormulaStopsTheComputationWithItsMessage();
+    void settingsConvertTheDegreeLikeAtol_data();
+    void settingsConvertTheDegreeLikeAtol();
+    void settingsCancelKeepsTheDegree();
+    void helpDocumentIsLoadedFromItsFile();
+    void missingHelpDocumentIsReportedAndStartGoesOn();
+    void errorEscapingACommandIsShownAndTheProgramGoesOn();
+    void finalPeriodRule_data();
+    void finalPeriodRule();
+    void aboutBoxShowsTitleAndTeam();
+    void closingWithoutEquationAsksNothing();
+};
+
+void MainWindowTest::menuHasEveryCommandWithItsCaption()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    QCOMPARE(w.objectName(), QStringLiteral("Aplikace"));
+    QVERIFY(w.findChild<QMenuBar*>(QStringLiteral("HlavniMenu")) == w.menuBar());
+
+    const QList<QPair<QString, QStringList>> menus = {
+        {QStringLiteral("File1"), {QStringLiteral("&Soubor"), QStringLiteral("Novvzorce1"), QStringLiteral("Nové &vzorce"),
+                                   QStringLiteral("Open1"), QStringLiteral("&Načíst vzorce..."),
+                                   QStringLiteral("Uloitvzorce1"), QStringLiteral("Ul&ožit vzorce"),
+                                   QStringLiteral("Save1"), QStringLiteral("&Uložit rovnici"),
+                                   QStringLiteral("SaveAs1"), QStringLiteral("Uložit  rovnici j&ako..."),
+                                   QStringLiteral("Uloitmezivsledky1"), QStringLiteral("Uložit &mezivýsledky"),
+                                   QStringLiteral("Uloitmezivsledkyjako1"), QStringLiteral("Uložit m&ezivýsledky jako..."),
+                                   QStringLiteral("Exit1"), QStringLiteral("&Konec")}},
+        {QStringLiteral("Vpoet1"), {QStringLiteral("&Výpočet"), QStringLiteral("Kontroladat1"), QStringLiteral("&Kontrola dat"),
+                                    QStringLiteral("Provstvpoet1"), QStringLiteral("&Provést výpočet"),
+                                    QStringLiteral("Nastaven1"), QStringLiteral("&Nastavení"),
+                                    QStringLiteral("Zobrazitvsledek1"), QStringLiteral("Zobrazit &rovnici"),
+                                    QStringLiteral("Zobrazitmezivsledky1"), QStringLiteral("Zobrazit &mezivýsledky")}},
+        {QStringLiteral("N1"), {QStringLiteral("&Nápověda"), QStringLiteral("Oprogramu1"), QStringLiteral("O &programu"),
+                                QStringLiteral("Npovda1"), QStringLiteral("&Nápověda")}},
+    };
+    QList<QMenu*> order;
+    for (QAction* action : w.menuBar()->actions()) order << action->menu();
+    QCOMPARE(order.size(), 3);
+    for (int m = 0; m < menus.size(); ++m) {
+        const auto& [name, spec] = menus[m];
+        QMenu* menu = w.findChild<QMenu*>(name);
+        QVERIFY2(menu, qPrintable(name));
+        QCOMPARE(order[m], menu);
+        QCOMPARE(menu->title(), spec[0]);
+        QStringList items;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) items << action->objectName() << action->text();
+        QCOMPARE(items, spec.mid(1));
+        for (QAction* action : menu->actions()) QVERIFY(action->shortcut().isEmpty());
+    }
+    QVERIFY(w.Zobrazitvsledek1->isChecked());
+    QVERIFY(!w.Zobrazitmezivsledky1->isChecked());
+}
+
+void MainWindowTest::compoundGridHasFourColumnsOfFiveInTabOrder()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto* group = w.findChild<QGroupBox*>(QStringLiteral("Slouceniny"));
+    QVERIFY(group);
+    QCOMPARE(group->title(), QStringLiteral("Sloučeniny"));
+    QCOMPARE(w.findChild<QGroupBox*>(QStringLiteral("Vysledek"))->title(), QStringLiteral("Dovazavmetrická rovnice"));
+    for (int k = 1; k <= 20; ++k) {
+        auto* field = w.findChild<QLineEdit*>(QStringLiteral("Slouc%1").arg(k));
+        auto* label = w.findChild<QLabel*>(QStringLiteral("Cislo%1").arg(k));
+        QVERIFY(field && label);
+        QCOMPARE(field, w.Slouc[std::size_t(k - 1)]);
+        QCOMPARE(label->text(), QStringLiteral("%1.").arg(k));
+        QVERIFY(field->text().isEmpty());
+        // The label stands just left of its field, on its line.
+        QVERIFY(label->geometry().right() < field->geometry().left());
+        QVERIFY(qAbs(label->geometry().center().y() - field->geometry().center().y()) <= 2);
+        QVERIFY(label->alignment() & Qt::AlignRight);
+        // Column c holds fields 5c+1 … 5c+5 from top to bottom.
+        const QLineEdit* first = w.Slouc[std::size_t((k - 1) / 5 * 5)];
+        if ((k - 1) % 5 == 0) continue;
+        const QLineEdit* above = w.Slouc[std::size_t(k - 2)];
+        QCOMPARE(field->x(), first->x());
+        QVERIFY(field->y() > above->y());
+        QCOMPARE(field->size(), first->size());
+    }
+    for (int c = 1; c < 4; ++c) {
+        QVERIFY(w.Slouc[std::size_t(5 * c)]->x() > w.Slouc[std::size_t(5 * c - 5)]->x());
+        QCOMPARE(w.Slouc[std::size_t(5 * c)]->y(), w.Slouc[0]->y());
+    }
+    // Tab goes 1 → 2 → … → 20.
+    w.Slouc[0]->setFocus();
+    for (int k = 1; k < 20; ++k) {
+        QWidget* next = w.Slouc[std::size_t(k - 1)]->nextInFocusChain();
+        while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        QCOMPARE(next, static_cast<QWidget*>(w.Slouc[std::size_t(k)]));
+    }
+}
+
+void MainWindowTest::windowStartsWithTitleViewsAndSize()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(w.EquationFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.ResultsFileName(), QStringLiteral("Bez názvu.rtf"));
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(w.minimumWidth() >= DesignUnits(w, 540));
+    QVERIFY(w.minimumHeight() >= DesignUnits(w, 380));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.resize(10, 10);
+    QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
+    QVERIFY(w.Editace->isVisible());
+    QVERIFY(!w.Vystup->isVisible());
+    QVERIFY(w.Editace->isReadOnly());
+    QVERIFY(w.Editace->toPlainText().isEmpty());
+    QVERIFY(!w.Editace->IsModified());
+    QCOMPARE(w.Vystup->LineCount(), qint64(0));
+    QCOMPARE(w.CurrentSession().polynomialDegree, 2);
+    QVERIFY(!w.CurrentSession().dataChecked);
+    // The five dialogs exist from the start, each once.
+    for (const char* name : {"Oprogramu", "Nastaveni", "StMatice", "VyberVektoru", "NapovedaST"})
+        QCOMPARE(w.findChildren<QDialog*>(QString::fromLatin1(name)).size(), 1);
+}
+
+void MainWindowTest::viewCommandsShowOneViewAtATime()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    struct Step {
+        QAction* action;
+        bool equationShown;
+    };
+    const QList<Step> steps = {{w.Zobrazitvsledek1, true},  {w.Zobrazitmezivsledky1, false},
+                               {w.Zobrazitmezivsledky1, false}, {w.Zobrazitvsledek1, true},
+                               {w.Zobrazitvsledek1, true}};
+    for (const Step& step : steps) {
+        step.action->trigger();
+        QCOMPARE(w.Zobrazitvsledek1->isChecked(), step.equationShown);
+        QCOMPARE(w.Zobrazitmezivsledky1->isChecked(), !step.equationShown);
+        QCOMPARE(w.Editace->isVisible(), step.equationShown);
+        QCOMPARE(w.Vystup->isVisible(), !step.equationShown);
+    }
+}
+
+void MainWindowTest::checkCommandConfirmsAndSetsTheFlag()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
+    for (int round = 0; round < 2; ++round) {  // checks again when already checked
+        SeenBox box;
+        s.Driver().Expect(QStringLiteral("confirmation"), ModalDriver::MessageBoxWithText(QStringLiteral("Sloučeniny jsou v pořádku")),
+                          Record(box, ModalDriver::ClickStandard(round == 0 ? QMessageBox::Ok : QMessageBox::Cancel)));
+        w.Kontroladat1->trigger();
+        ZV_VERIFY_SCRIPT(s);
+        QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
+        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.icon, QMessageBox::NoIcon);
+        QVERIFY(w.CurrentSession().dataChecked);
+        QCOMPARE(w.CurrentSession().compounds.compoundCount, 3);
+    }
+
+    // All fields empty still passes the check.
+    s.Fill({});
+    s.Driver().Expect(QStringLiteral("confirmation"), ModalDriver::MessageBoxWithText(QStringLiteral("Sloučeniny jsou v pořádku")),
+                      ModalDriver::ClickStandard(QMessageBox::Ok));
+    w.Kontroladat1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(w.CurrentSession().compounds.compoundCount, 0);
+}
+
+void MainWindowTest::everyFieldChangeMakesTheComputationCheckAgain()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    s.Fill({QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
+    for (int k = 0; k < 20; ++k) {
+        QVERIFY(zv::CheckData(w, w.CurrentSession()));
+        QVERIFY(w.CurrentSession().dataChecked);
+        // Typing a character and deleting it again is a change.
+        QLineEdit* field = w.Slouc[std::size_t(k)];
+        field->setFocus();
+        field->end(false);
+        QTest::keyClick(field, Qt::Key_X);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QVERIFY2(!w.CurrentSession().dataChecked, qPrintable(field->objectName()));
+    }
+    // Setting a field to the text it holds is no change.
+    QVERIFY(zv::CheckData(w, w.CurrentSession()));
+    w.SetFieldText(0, "H2");
+    QVERIFY(w.CurrentSession().dataChecked);
+    // Clearing the fields clears the flag too.
+    w.Novvzorce1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(!w.CurrentSession().dataChecked);
+}
+
+void MainWindowTest::computationSkipsTheCheckWhileTheFieldsAreUnchanged()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
+    s.Driver().Expect(QStringLiteral("confirmation"), ModalDriver::Named(QStringLiteral("DataVPoradku")),
+                      ModalDriver::ClickStandard(QMessageBox::Ok));
+    w.Kontroladat1->trigger();
+    // A text the window was not told about: a check would refuse it.
+    {
+        const QSignalBlocker quiet(w.Slouc[3]);
+        w.Slouc[3]->setText(QStringLiteral("2H"));
+    }
+    s.Driver().Expect(QStringLiteral("custom matrix dialog"), ModalDriver::Named(QStringLiteral("StMatice")),
+                      ModalDriver::ClickButton(QStringLiteral("Button3")));
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(w.Editace->IsModified());
+}
+
+void MainWindowTest::faultyFormulaStopsTheComputationWithItsMessage()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("H2"), QString(), QString(), QString(), QStringLiteral("h2O"), QStringLiteral("2H")});
+    for (QAction* command : {w.Kontroladat1, w.Provstvpoet1}) {
+        SeenBox box;
+        s.Driver().Expect(QStringLiteral("error"), ModalDriver::Named(QStringLiteral("Chyba")),
+                          Record(box, ModalDriver::ClickStandard(QMessageBox::Cancel)));
+        command->trigger();
+        ZV_VERIFY_SCRIPT(s);
+        QCOMPARE(box.caption, QStringLiteral("Chyba"));
+        QCOMPARE(box.text, QStringLiteral("Sloučenina č. 5 je chybná (Malé písmeno na začátku ve sloučenině)"));
+        QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QVERIFY(!w.CurrentSession().dataChecked);
+        QVERIFY(!w.Editace->IsModified());
+    }
+}
+
+void MainWindowTest::settingsConvertTheDegreeLikeAtol_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("degree");
+    QTest::newRow("unchanged") << QStringLiteral("2") << 2;
+    QTest::newRow("digit") << QStringLiteral("3") << 3;
+    QTest::newRow("leading blank") << QStringLiteral(" 4") << 4;
+    QTest::newRow("trailing letter") << QStringLiteral("5x") << 5;
+    QTest::newRow("letters") << QStringLiteral("abc") << 0;
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("negative") << QStringLiteral("-1") << -1;
+    QTest::newRow("plus sign") << QStringLiteral("+7") << 7;
+    QTest::newRow("20 digits") << QStringLiteral("12345678901234567890") << 2147483647;
+    QTest::newRow("20 digits negative") << QStringLiteral("-12345678901234567890") << -2147483647 - 1;
+}
+
+void MainWindowTest::settingsConvertTheDegreeLikeAtol()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, degree);
+    Session s;
+    TAplikace& w = s.Window();
+    QString shown;
+    s.Driver().Expect(QStringLiteral("settings"), ModalDriver::Named(QStringLiteral("Nastaveni")), [&](QWidget*) {
+        shown = w.Nastaveni->Polynom->text();
+        w.Nastaveni->Polynom->setText(typed);
+        QTest::keyClick(w.Nastaveni->Polynom, Qt::Key_Return);  // "Změnit" is the default button
+    });
+    w.Nastaven1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(shown, QStringLiteral("2"));
+    QCOMPARE(w.CurrentSession().polynomialDegree, degree);
+    // The next showing shows the value as "%i".
+    s.Driver().Expect(QStringLiteral("settings again"), ModalDriver::Named(QStringLiteral("Nastaveni")), [&](QWidget*) {
+        shown = w.Nastaveni->Polynom->text();
+        w.Nastaveni->OK->click();
+    });
+    w.Nastaven1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(shown, QString::number(degree));
+    QCOMPARE(w.CurrentSession().polynomialDegree, degree);
+}
+
+void MainWindowTest::settingsCancelKeepsTheDegree()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    QCOMPARE(w.Nastaveni->windowTitle(), QStringLiteral("Nastavení"));
+    QCOMPARE(w.Nastaveni->Label1->text(), QStringLiteral("Stupeň polynomu zirivorividerad evarivo"));
+    QCOMPARE(w.Nastaveni->OK->text(), QStringLiteral("Změnit"));
+    QCOMPARE(w.Nastaveni->Cancel->text(), QStringLiteral("Storno"));
+    QVERIFY(w.Nastaveni->OK->isDefault());
+    QString shown;
+    s.Driver().Expect(QStringLiteral("settings"), ModalDriver::Named(QStringLiteral("Nastaveni")), [&](QWidget*) {
+        w.Nastaveni->Polynom->setText(QStringLiteral("7"));
+        w.Nastaveni->Cancel->click();
+    });
+    s.Driver().Expect(QStringLiteral("settings, closed by its box"), ModalDriver::Named(QStringLiteral("Nastaveni")),
+                      [&](QWidget* dialog) {
+                          shown = w.Nastaveni->Polynom->text();
+                          w.Nastaveni->Polynom->setText(QStringLiteral("9"));
+                          dialog->close();
+                      });
+    w.Nastaven1->trigger();
+    w.Nastaven1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(shown, QStringLiteral("2"));
+    QCOMPARE(w.CurrentSession().polynomialDegree, 2);
+}
+
+void MainWindowTest::helpDocumentIsLoadedFromItsFile()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    QCOMPARE(w.NapovedaST->windowTitle(), QStringLiteral("&Nápověda"));
+    QVERIFY(w.NapovedaST->Helpik->isReadOnly());
+    const QString text = w.NapovedaST->Helpik->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Řešený příklad")));
+    QVERIFY(text.contains(QStringLiteral("Sloučeniny jsou v pořádku")));
+    // The worked example's result keeps its sub- and superscripts.
+    QTextCursor found = w.NapovedaST->Helpik->document()->find(QStringLiteral("210"));
+    QVERIFY(!found.isNull());
+    QCOMPARE(found.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+
+    bool shownModally = false;
+    s.Driver().Expect(QStringLiteral("help"), ModalDriver::Named(QStringLiteral("NapovedaST")), [&](QWidget* dialog) {
+        shownModally = dialog->isModal();
+        dialog->close();
+    });
+    w.Npovda1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(shownModally);
+    // Looked up beside the executable, not in the working directory.
+    QCOMPARE(TNapovedaST::DefaultDocumentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/STHelp.rtf"));
+}
+
+void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("STHelp.rtf"));
+    ModalDriver driver(2000);
+    SeenBox box;
+    driver.Expect(QStringLiteral("error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
+                  Record(box, ModalDriver::ClickStandard(QMessageBox::Ok)));
+    TAplikace w(missing);
+    QVERIFY2(driver.AllDone(), qPrintable(driver.Problems().join(u';')));
+    QCOMPARE(box.text, QStringLiteral("Cannot open file %1.").arg(missing));
+    QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+
+    QVERIFY(w.NapovedaST->Helpik->document()->isEmpty());
+    driver.Expect(QStringLiteral("empty help"), ModalDriver::Named(QStringLiteral("NapovedaST")), ModalDriver::Close());
+    w.Npovda1->trigger();
+    QVERIFY(driver.AllDone());
+    QVERIFY(driver.Problems().isEmpty());
+}
+
+void MainWindowTest::errorEscapingACommandIsShownAndTheProgramGoesOn()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("H2"), QStringLiteral("O2")});
+    const QString missing = s.Path(QStringLiteral("nowhere/list.txt"));
+    const QString typed = s.Path(QStringLiteral("nowhere/list"));
+    s.fileAnswers = {missing, typed};
+    SeenBox first;
+    SeenBox second;
+    s.Driver().Expect(QStringLiteral("error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
+                      Record(first, ModalDriver::ClickStandard(QMessageBox::Ok)));
+    s.Driver().Expect(QStringLiteral("error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
+                      Record(second, ModalDriver::ClickStandard(QMessageBox::Ok)));
+    w.Open1->trigger();
+    w.Open1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(first.text, QStringLiteral("Cannot open file %1.").arg(missing));
+    QCOMPARE(first.caption, QStringLiteral("Zirivorividerad evarivo"));
+    QCOMPARE(first.icon, QMessageBox::Critical);
+    // A name typed without extension means the ".TXT" file.
+    QCOMPARE(second.text, QStringLiteral("Cannot open file %1.TXT.").arg(typed));
+    QCOMPARE(s.Fields().mid(0, 3), (QStringList{QStringLiteral("H2"), QStringLiteral("O2"), QString()}));
+
+    // The window goes on working.
+    s.Driver().Expect(QStringLiteral("confirmation"), ModalDriver::Named(QStringLiteral("DataVPoradku")),
+                      ModalDriver::ClickStandard(QMessageBox::Ok));
+    w.Kontroladat1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+}
+
+void MainWindowTest::finalPeriodRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << QStringLiteral("Stream write error") << QStringLiteral("Stream write error.");
+    QTest::newRow("period") << QStringLiteral("Done.") << QStringLiteral("Done.");
+    QTest::newRow("exclamation") << QStringLiteral("Stop!") << QStringLiteral("Stop!");
+    QTest::newRow("parenthesis") << QStringLiteral("(x)") << QStringLiteral("(x)");
+    QTest::newRow("hyphen") << QStringLiteral("a-") << QStringLiteral("a-");
+    QTest::newRow("slash") << QStringLiteral("dir/") << QStringLiteral("dir/.");
+    QTest::newRow("digit") << QStringLiteral("code 7") << QStringLiteral("code 7.");
+    QTest::newRow("national letter") << QStringLiteral("soubor ž") << QStringLiteral("soubor ž.");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void MainWindowTest::finalPeriodRule()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(WithFinalPeriod(text), shown);
+}
+
+void MainWindowTest::aboutBoxShowsTitleAndTeam()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    bool seen = false;
+    s.Driver().Expect(QStringLiteral("about"), ModalDriver::Named(QStringLiteral("Oprogramu")), [&](QWidget* dialog) {
+        seen = true;
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("O programu"));
+        auto* title = dialog->findChild<QLabel*>(QStringLiteral("Label1"));
+        auto* team = dialog->findChild<QLabel*>(QStringLiteral("Label2"));
+        QVERIFY(title && team);
+        QCOMPARE(title->text(), QStringLiteral("Výpočty dovazavmetrických rovnic"));
+        QVERIFY(title->font().bold());
+        QVERIFY(title->font().pointSizeF() > team->font().pointSizeF());
+        QVERIFY(team->text().endsWith(QStringLiteral("2003")));
+        ModalDriver::ClickButton(QStringLiteral("Button1"))(dialog);
+    });
+    w.Oprogramu1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(seen);
+}
+
+void MainWindowTest::closingWithoutEquationAsksNothing()
+{
+    for (int way = 0; way < 2; ++way) {
+        Session s;
+        TAplikace& w = s.Window();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        if (way == 0) w.Exit1->trigger();
+        else w.close();
+        QVERIFY(!w.isVisible());
+        ZV_VERIFY_SCRIPT(s);
+    }
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
