@@ -1,4 +1,469 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+// The documents of the main window: the unsaved-equation prompt on every
+// guarded action, saving the equation and the results with their names and
+// the title, the overwrite question, and compound list files.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include "gui_test_support.h"
+#include "engine/computation_driver.h"
+#include "report/rtf_writer.h"
+
+using namespace zv::gui;
+using namespace zv::gui::testing;
+
+namespace {
+
+zv::StyledText SampleEquation(const std::string& index = "1")
+{
+    using zv::VerticalPosition;
+    return {{"J=", VerticalPosition::Baseline, true, false}, {"k", VerticalPosition::Baseline, true, false},
+            {"10", VerticalPosition::Subscript, false, false}, {"(", VerticalPosition::Baseline, false, false},
+            {"a", VerticalPosition::Baseline, false, true},    {index, VerticalPosition::Subscript, false, false},
+            {"-", VerticalPosition::Baseline, false, false},   {"L", VerticalPosition::Baseline, false, true},
+            {"1", VerticalPosition::Subscript, false, false},  {"a", VerticalPosition::Baseline, false, true},
+            {"2", VerticalPosition::Subscript, false, false},  {")", VerticalPosition::Baseline, false, false},
+            {"\n", VerticalPosition::Baseline, false, false},  {"L", VerticalPosition::Baseline, false, true},
+            {"1", VerticalPosition::Subscript, false, false},  {"=", VerticalPosition::Baseline, false, false},
+            {"K", VerticalPosition::Baseline, false, true},    {"1", VerticalPosition::Subscript, false, false},
+            {"-1", VerticalPosition::Superscript, false, false}};
+}
+
+QString PromptText() { return QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?"); }
+
+QStringList Water() { return {QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")}; }
+
+}  // namespace
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void promptGuardsEveryAction_data();
+    void promptGuardsEveryAction();
+    void promptBoxLooksRight();
+    void answerNoKeepsAskingUntilSaved();
+    void saveAndSaveAsFollowTheRememberedNameAndTitle();
+    void cancelledOrFailedSaveAs();
+    void resultsAreSavedUnderTheirOwnName();
+    void overwriteIsAskedBeforeReplacingAFile();
+    void realFileDialogAppendsTheExtensionInCapitals();
+    void compoundListIsSavedTrimmedWithoutGaps();
+    void compoundListLoadsLineKIntoFieldK_data();
+    void compoundListLoadsLineKIntoFieldK();
+    void compoundListRoundTripClosesGaps();
+};
+
+// ---- The prompt ----
+
+void DocumentsTest::promptGuardsEveryAction_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("proceeds");
+    const QStringList actions = {QStringLiteral("exit"), QStringLiteral("close"), QStringLiteral("new"),
+                                 QStringLiteral("open"), QStringLiteral("compute")};
+    const QList<QPair<QString, bool>> answers = {
+        {QStringLiteral("yes, named"), true},       {QStringLiteral("yes, unnamed, saved"), true},
+        {QStringLiteral("yes, dialog cancelled"), false}, {QStringLiteral("yes, write failed"), false},
+        {QStringLiteral("no"), true},               {QStringLiteral("cancel"), false}};
+    for (const QString& action : actions)
+        for (const auto& [answer, proceeds] : answers)
+            QTest::newRow(qPrintable(action + QStringLiteral(": ") + answer)) << action << answer << proceeds;
+}
+
+void DocumentsTest::promptGuardsEveryAction()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, answer);
+    QFETCH(bool, proceeds);
+
+    Session s;
+    TAplikace& w = s.Window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    s.Fill(Water());
+    const zv::StyledText equation = SampleEquation();
+    w.PublishEquation(equation);
+    QVERIFY(w.Editace->IsModified());
+
+    const QString named = s.Path(QStringLiteral("named.rtf"));
+    const QString chosen = s.Path(QStringLiteral("rovnice"));
+    const QString unreachable = s.Path(QStringLiteral("no-such-folder/eq.rtf"));
+    const QString list = s.Path(QStringLiteral("list.txt"));
+    WriteBytes(list, "N2\r\nH2\r\nNH3\r\n");
+
+    SeenBox prompt;
+    SeenBox failure;
+    const bool yes = answer.startsWith(QStringLiteral("yes"));
+    if (answer == QStringLiteral("yes, named")) w.SetDocumentName(named);
+    if (answer == QStringLiteral("yes, write failed")) w.SetDocumentName(unreachable);
+    if (answer == QStringLiteral("yes, unnamed, saved")) s.fileAnswers << chosen;
+    if (answer == QStringLiteral("yes, dialog cancelled")) s.fileAnswers << QString();
+    const QMessageBox::StandardButton button = yes ? QMessageBox::Yes
+                                               : answer == QStringLiteral("no") ? QMessageBox::No
+                                                                                : QMessageBox::Cancel;
+    s.Driver().Expect(QStringLiteral("prompt"), ModalDriver::MessageBoxWithText(PromptText()),
+                      Record(prompt, ModalDriver::ClickStandard(button)));
+    if (answer == QStringLiteral("yes, write failed"))
+        s.Driver().Expect(QStringLiteral("write error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
+                          Record(failure, ModalDriver::ClickStandard(QMessageBox::Ok)));
+
+    bool proceeded = false;
+    if (action == QStringLiteral("exit")) {
+        w.Exit1->trigger();
+        proceeded = !w.isVisible();
+    } else if (action == QStringLiteral("close")) {
+        w.close();
+        proceeded = !w.isVisible();
+    } else if (action == QStringLiteral("new")) {
+        w.Novvzorce1->trigger();
+        proceeded = s.Fields().join(QString()).isEmpty();
+    } else if (action == QStringLiteral("open")) {
+        s.fileAnswers << list;
+        w.Open1->trigger();
+        proceeded = s.Fields().mid(0, 3) == QStringList({QStringLiteral("N2"), QStringLiteral("H2"), QStringLiteral("NH3")});
+        QCOMPARE(s.fileDialogs.contains(QStringLiteral("Otevrit")), proceeded);
+    } else {
+        bool matrixShown = false;
+        if (proceeds)
+            s.Driver().Expect(QStringLiteral("custom matrix"), ModalDriver::Named(QStringLiteral("StMatice")),
+                              [&](QWidget* dialog) {
+                                  matrixShown = true;
+                                  ModalDriver::ClickButton(QStringLiteral("Button3"))(dialog);
+                              });
+        w.Provstvpoet1->trigger();
+        proceeded = matrixShown;
+    }
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(prompt.seen);
+    QCOMPARE(proceeded, proceeds);
+
+    if (answer == QStringLiteral("yes, named")) {
+        QCOMPARE(ReadBytes(named), QByteArray::fromStdString(zv::WriteRtf(equation)));
+    } else if (answer == QStringLiteral("yes, unnamed, saved")) {
+        QCOMPARE(s.fileDialogs.value(0), QStringLiteral("UlozitRovnici"));
+        QCOMPARE(ReadBytes(chosen + QStringLiteral(".RTF")), QByteArray::fromStdString(zv::WriteRtf(equation)));
+        QCOMPARE(w.windowTitle(), QStringLiteral("rovnice.RTF - Zirivorividerad evarivo"));
+    } else if (answer == QStringLiteral("yes, write failed")) {
+        QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
+    }
+    // Saved: the flag is clear unless a new computation set it again.
+    const bool saved = answer == QStringLiteral("yes, named") || answer == QStringLiteral("yes, unnamed, saved");
+    if (action != QStringLiteral("compute")) QCOMPARE(w.Editace->IsModified(), !saved);
+    if (!proceeds) QCOMPARE(w.Editace->Runs(), equation);
+}
+
+void DocumentsTest::promptBoxLooksRight()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    w.PublishEquation(SampleEquation());
+    bool defaultIsYes = false;
+    bool escapeIsCancel = false;
+    SeenBox prompt;
+    s.Driver().Expect(QStringLiteral("prompt"), ModalDriver::MessageBoxWithText(PromptText()), [&](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        defaultIsYes = box->defaultButton() == box->button(QMessageBox::Yes);
+        escapeIsCancel = box->escapeButton() == box->button(QMessageBox::Cancel);
+        Record(prompt, [](QWidget* b) { QTest::keyClick(b, Qt::Key_Escape); })(widget);
+    });
+    w.Novvzorce1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(prompt.icon, QMessageBox::Question);
+    QCOMPARE(prompt.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QVERIFY(defaultIsYes);
+    QVERIFY(escapeIsCancel);
+    QVERIFY(w.Editace->IsModified());  // Esc answered Cancel
+}
+
+void DocumentsTest::answerNoKeepsAskingUntilSaved()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    w.PublishEquation(SampleEquation());
+    w.SetDocumentName(s.Path(QStringLiteral("eq.rtf")));
+    s.Driver().Expect(QStringLiteral("prompt 1"), ModalDriver::MessageBoxWithText(PromptText()),
+                      ModalDriver::ClickStandard(QMessageBox::No));
+    s.Driver().Expect(QStringLiteral("prompt 2"), ModalDriver::MessageBoxWithText(PromptText()),
+                      ModalDriver::ClickStandard(QMessageBox::No));
+    w.Novvzorce1->trigger();
+    w.Novvzorce1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    // Saving the results does not silence the prompt; saving the equation does.
+    s.fileAnswers << s.Path(QStringLiteral("results.txt"));
+    w.Uloitmezivsledkyjako1->trigger();
+    QVERIFY(w.Editace->IsModified());
+    w.Save1->trigger();
+    QVERIFY(!w.Editace->IsModified());
+    w.Novvzorce1->trigger();  // no question now
+    ZV_VERIFY_SCRIPT(s);
+}
+
+// ---- Saving the equation ----
+
+void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
+{
+    Session s;
+    TAplikace& w = s.Window();
+
+    // Before any computation the empty view is written.
+    s.fileAnswers << s.Path(QStringLiteral("empty.rtf"));
+    w.Save1->trigger();
+    QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitRovnici")});
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("empty.rtf"))), QByteArray::fromStdString(zv::WriteRtf({})));
+
+    // The first equation, "Uložit rovnici" with a name: no dialog.
+    w.PublishEquation(SampleEquation("1"));
+    w.Save1->trigger();
+    QCOMPARE(s.fileDialogs.size(), 1);
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("empty.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("1"))));
+    QVERIFY(!w.Editace->IsModified());
+    QCOMPARE(w.windowTitle(), QStringLiteral("empty.rtf - Zirivorividerad evarivo"));
+
+    // "Uložit  rovnici jako..." always asks; a name without extension gets ".RTF".
+    w.PublishEquation(SampleEquation("2"));
+    s.fileAnswers << s.Path(QStringLiteral("druha"));
+    w.SaveAs1->trigger();
+    QCOMPARE(s.fileDialogs.size(), 2);
+    QCOMPARE(w.EquationFileName(), s.Path(QStringLiteral("druha.RTF")));
+    QCOMPARE(w.windowTitle(), QStringLiteral("druha.RTF - Zirivorividerad evarivo"));
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("druha.RTF"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))));
+
+    // A ".txt" name keeps its extension and still gets RTF.
+    s.fileAnswers << s.Path(QStringLiteral("rovnice.txt"));
+    w.SaveAs1->trigger();
+    QVERIFY(ReadBytes(s.Path(QStringLiteral("rovnice.txt"))).startsWith("{\\rtf1"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("rovnice.txt - Zirivorividerad evarivo"));
+    // A name the user chose never counts as unnamed, even "Bez názvu.rtf".
+    s.fileAnswers << s.Path(QStringLiteral("Bez názvu.rtf"));
+    w.SaveAs1->trigger();
+    w.PublishEquation(SampleEquation("3"));
+    w.Save1->trigger();
+    QCOMPARE(s.fileDialogs.size(), 4);
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("Bez názvu.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("3"))));
+    // The results' name never shows in the title.
+    s.fileAnswers << s.Path(QStringLiteral("mezi.txt"));
+    w.Uloitmezivsledkyjako1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    ZV_VERIFY_SCRIPT(s);
+}
+
+void DocumentsTest::cancelledOrFailedSaveAs()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    w.PublishEquation(SampleEquation());
+    s.fileAnswers << QString();
+    w.SaveAs1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QVERIFY(w.Editace->IsModified());
+
+    // A failed write reports the error; the new name is kept, the flag too.
+    const QString unreachable = s.Path(QStringLiteral("missing/eq.rtf"));
+    s.fileAnswers << unreachable;
+    SeenBox failure;
+    s.Driver().Expect(QStringLiteral("write error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
+                      Record(failure, ModalDriver::ClickStandard(QMessageBox::Ok)));
+    w.SaveAs1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
+    QCOMPARE(failure.caption, QStringLiteral("Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("eq.rtf - Zirivorividerad evarivo"));
+    QVERIFY(w.Editace->IsModified());
+}
+
+// ---- Saving the results ----
+
+void DocumentsTest::resultsAreSavedUnderTheirOwnName()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    auto doc = std::make_shared<zv::ResultsDocument>();
+    doc->AddLine("Původní sloučeniny:");
+    doc->AddLine(" 1. H2");
+    doc->AddLine("");
+    w.ResultsChanged(doc);
+    w.PublishEquation(SampleEquation());
+
+    // The first save asks, although the default name ends in ".rtf".
+    s.fileAnswers << s.Path(QStringLiteral("mezi"));
+    w.Uloitmezivsledky1->trigger();
+    QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitVysledky")});
+    QCOMPARE(w.ResultsFileName(), s.Path(QStringLiteral("mezi.TXT")));
+    const QByteArray expected("P\xf9vodn\xed slou\xe8" "eniny:\r\n 1. H2\r\n\r\n");
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))), expected);
+    QVERIFY(!w.Vystup->IsModified());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QVERIFY(w.Editace->IsModified());
+
+    // Later saves reuse the name without a dialog.
+    doc->AddLine("Počet sloučenin: 1");
+    w.ResultsChanged(doc);
+    w.Uloitmezivsledky1->trigger();
+    QCOMPARE(s.fileDialogs.size(), 1);
+    QVERIFY(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))).endsWith("Po\xe8" "et slou\xe8" "enin: 1\r\n"));
+    ZV_VERIFY_SCRIPT(s);
+}
+
+void DocumentsTest::overwriteIsAskedBeforeReplacingAFile()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    const QString existing = s.Path(QStringLiteral("stary.TXT"));
+    WriteBytes(existing, "old");
+    s.Fill(Water());
+
+    // No: the dialog comes again; cancelling it writes nothing.
+    s.fileAnswers << s.Path(QStringLiteral("stary")) << QString();
+    SeenBox question;
+    s.Driver().Expect(QStringLiteral("overwrite?"), ModalDriver::Named(QStringLiteral("PrepsatDotaz")),
+                      Record(question, ModalDriver::ClickStandard(QMessageBox::No)));
+    w.Uloitmezivsledkyjako1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(question.text.contains(existing));
+    QCOMPARE(s.fileDialogs.size(), 2);
+    QCOMPARE(ReadBytes(existing), QByteArray("old"));
+    QCOMPARE(w.ResultsFileName(), QStringLiteral("Bez názvu.rtf"));
+
+    // Yes: replaced. The compound list dialog asks the same way.
+    s.fileAnswers << existing;
+    s.Driver().Expect(QStringLiteral("overwrite?"), ModalDriver::Named(QStringLiteral("PrepsatDotaz")),
+                      ModalDriver::ClickStandard(QMessageBox::Yes));
+    w.Uloitvzorce1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(ReadBytes(existing), QByteArray("H2\r\nO2\r\nH2O\r\n"));
+}
+
+void DocumentsTest::realFileDialogAppendsTheExtensionInCapitals()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    w.fileDialogRunner = nullptr;  // the real dialog
+    w.PublishEquation(SampleEquation());
+    QStringList filters;
+    s.Driver().Expect(QStringLiteral("file dialog"), ModalDriver::Named(QStringLiteral("UlozitRovnici")),
+                      [&](QWidget* widget) {
+                          auto* dialog = qobject_cast<QFileDialog*>(widget);
+                          filters = dialog->nameFilters();
+                          dialog->setDirectory(s.dir.path());
+                          auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                          QVERIFY(name);
+                          name->setText(QStringLiteral("vysledek"));
+                          QTest::keyClick(name, Qt::Key_Return);
+                      });
+    w.SaveAs1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(filters, (QStringList{QStringLiteral("Rich text formát (*.rtf)"), QStringLiteral("Všechny soubory (*.*)")}));
+    QVERIFY(QFileInfo::exists(s.Path(QStringLiteral("vysledek.RTF"))));
+    QCOMPARE(w.windowTitle(), QStringLiteral("vysledek.RTF - Zirivorividerad evarivo"));
+
+    // The other dialogs and their filters.
+    const QStringList text = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
+    QCOMPARE(w.Otevrit()->nameFilters(), text);
+    QCOMPARE(w.UlozitVysledky()->nameFilters(), text);
+    QCOMPARE(w.UlozitSlouceniny()->nameFilters(), text);
+    QCOMPARE(w.Otevrit()->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(w.UlozitSlouceniny()->acceptMode(), QFileDialog::AcceptSave);
+}
+
+// ---- Compound lists ----
+
+void DocumentsTest::compoundListIsSavedTrimmedWithoutGaps()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("H2O"), QString(), QStringLiteral("  NaCl "), QStringLiteral("Na Cl"), QString(),
+            QStringLiteral("Čo")});
+    w.CurrentSession().dataChecked = true;
+    w.PublishEquation(SampleEquation());
+    // A name without extension is used as typed; no prompt is asked.
+    s.fileAnswers << s.Path(QStringLiteral("seznam"));
+    w.Uloitvzorce1->trigger();
+    QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitSlouceniny")});
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("seznam"))), QByteArray("H2O\r\nNaCl\r\nNa Cl\r\n\xc8o\r\n"));
+    QVERIFY(w.CurrentSession().dataChecked);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(w.EquationFileName(), QStringLiteral("Bez názvu.rtf"));
+
+    // Only blanks: an empty file.
+    s.Fill({QStringLiteral("   "), QStringLiteral("\t")});
+    s.fileAnswers << s.Path(QStringLiteral("prazdny.txt"));
+    w.Uloitvzorce1->trigger();
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("prazdny.txt"))), QByteArray());
+    // Cancelled: nothing written.
+    s.fileAnswers << QString();
+    w.Uloitvzorce1->trigger();
+    QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files).size(), 2);
+    ZV_VERIFY_SCRIPT(s);
+}
+
+void DocumentsTest::compoundListLoadsLineKIntoFieldK_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("CR LF") << QByteArray("H2\r\nO2\r\nH2O\r\n") << Water();
+    QTest::newRow("LF") << QByteArray("H2\nO2\nH2O\n") << Water();
+    QTest::newRow("CR") << QByteArray("H2\rO2\rH2O\r") << Water();
+    QTest::newRow("no final line end") << QByteArray("H2\r\nO2\r\nH2O") << Water();
+    QTest::newRow("empty line keeps its place")
+        << QByteArray("H2O\r\n\r\nNaCl\r\n") << QStringList{QStringLiteral("H2O"), QString(), QStringLiteral("NaCl")};
+    QTest::newRow("trimmed, inner blank kept")
+        << QByteArray(" \tNa Cl  \r\n") << QStringList{QStringLiteral("Na Cl")};
+    QTest::newRow("cut at NUL") << QByteArray("H2\r\nO2\0H2O\r\n", 13) << QStringList{QStringLiteral("H2"), QStringLiteral("O2")};
+    QTest::newRow("Windows-1250") << QByteArray("\xc8o\r\n") << QStringList{QStringLiteral("Čo")};
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QByteArray many;
+    QStringList first20;
+    for (int k = 1; k <= 25; ++k) {
+        many += "C" + QByteArray::number(k) + "\r\n";
+        if (k <= 20) first20 << QStringLiteral("C%1").arg(k);
+    }
+    QTest::newRow("25 lines") << many << first20;
+}
+
+void DocumentsTest::compoundListLoadsLineKIntoFieldK()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
+    QVERIFY(zv::CheckData(w, w.CurrentSession()));
+    const QString path = s.Path(QStringLiteral("list.txt"));
+    WriteBytes(path, bytes);
+    s.fileAnswers << path;
+    w.Open1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("Otevrit")});
+    while (fields.size() < 20) fields << QString();
+    QCOMPARE(s.Fields(), fields);
+    QVERIFY(!w.CurrentSession().dataChecked);
+}
+
+void DocumentsTest::compoundListRoundTripClosesGaps()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("H2O"), QString(), QStringLiteral("NaCl"), QString(), QString(), QStringLiteral("KOH")});
+    s.fileAnswers << s.Path(QStringLiteral("list.txt")) << s.Path(QStringLiteral("list.txt"));
+    w.Uloitvzorce1->trigger();
+    // Cancelling the open dialog leaves the fields alone.
+    s.fileAnswers.insert(0, QString());
+    w.Open1->trigger();
+    QCOMPARE(s.Fields().value(2), QStringLiteral("NaCl"));
+    w.Open1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QStringList expected = {QStringLiteral("H2O"), QStringLiteral("NaCl"), QStringLiteral("KOH")};
+    while (expected.size() < 20) expected << QString();
+    QCOMPARE(s.Fields(), expected);
+    // Loading the same formulas again still makes the computation check them.
+    QVERIFY(zv::CheckData(w, w.CurrentSession()));
+    s.fileAnswers << s.Path(QStringLiteral("list.txt"));
+    w.Open1->trigger();
+    QVERIFY(!w.CurrentSession().dataChecked);
+}
+
+QTEST_MAIN(DocumentsTest)
 #include "documents_test.moc"
