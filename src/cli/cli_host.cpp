@@ -2,37 +2,9 @@
 
 #include <iostream>
 
+#include "engine/custom_matrix.h"
+
 namespace zv {
-namespace {
-
-std::vector<std::string> SplitMatrixLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.push_back(text.substr(start));
-    return lines;
-}
-
-std::vector<std::string> SplitBlanks(const std::string& line)
-{
-    std::vector<std::string> tokens;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) tokens.push_back(line.substr(start, i - start));
-    }
-    return tokens;
-}
-
-}  // namespace
 
 CliHost::CliHost(const std::array<std::string, 20>& fields, std::optional<std::string> matrixText,
                  std::vector<int> exclusions)
@@ -65,10 +37,13 @@ void CliHost::ExchangeMatrixColumns(int a, int b)
 {
     if (!matrixText_ || a == b) return;
     std::string result;
-    for (const std::string& line : SplitMatrixLines(*matrixText_)) {
-        std::vector<std::string> tokens = SplitBlanks(line);
+    for (std::string_view line : SplitTypedLines(*matrixText_)) {
+        std::vector<std::string_view> tokens = SplitTypedTokens(line);
         if (a < int(tokens.size()) && b < int(tokens.size())) std::swap(tokens[std::size_t(a)], tokens[std::size_t(b)]);
-        for (std::size_t i = 0; i < tokens.size(); ++i) result += (i ? " " : "") + tokens[i];
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
+            if (i) result += ' ';
+            result += tokens[i];
+        }
         result += '\n';
     }
     matrixText_ = result;

@@ -9,10 +9,7 @@
 #include "numeric/matrix_rank.h"
 
 namespace zv {
-namespace {
-
-// Lines end at CR, LF or CR LF; a final line end starts no further line.
-std::vector<std::string_view> SplitLines(std::string_view text)
+std::vector<std::string_view> SplitTypedLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -26,7 +23,7 @@ std::vector<std::string_view> SplitLines(std::string_view text)
     return lines;
 }
 
-std::vector<std::string_view> SplitTokens(std::string_view line)
+std::vector<std::string_view> SplitTypedTokens(std::string_view line)
 {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
@@ -38,6 +35,8 @@ std::vector<std::string_view> SplitTokens(std::string_view line)
     }
     return tokens;
 }
+
+namespace {
 
 std::size_t SkipDigits(std::string_view s, std::size_t i)
 {
@@ -100,9 +99,9 @@ bool ValidateCustomMatrix(Session& session, std::string_view text, char decimalS
     auto& matrix = session.customMatrix;
     bool ok = true;
 
-    const std::vector<std::string_view> lines = SplitLines(text);
+    const std::vector<std::string_view> lines = SplitTypedLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::vector<std::string_view> tokens = SplitTokens(lines[i]);
+        const std::vector<std::string_view> tokens = SplitTypedTokens(lines[i]);
         for (std::size_t j = 0; j < tokens.size(); ++j) {
             if (int(j) < n && int(i) < reactions) {
                 if (auto value = ParseTypedNumber(tokens[j], decimalSeparator))

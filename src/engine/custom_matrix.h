@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/session.h"
 
@@ -12,6 +13,12 @@ namespace zv {
 // Fills session.customMatrix from text (one line per reaction, n numbers per
 // line) and tests it: the shape, every reaction balanced exactly on every
 // element, and the reactions independent. decimalSeparator is the user's.
+// Lines of a typed matrix: they end at CR, LF or CR LF, and a final line
+// end starts no further line.
+std::vector<std::string_view> SplitTypedLines(std::string_view text);
+// The numbers of one line: tokens between blanks (spaces and tabs).
+std::vector<std::string_view> SplitTypedTokens(std::string_view line);
+
 // A number of a typed matrix: [+-]?(digits[sep digits] | sep digits)([eE][+-]?digits)?,
 // finite; anything else (inf, nan, hexadecimal, a foreign separator) is no number.
 std::optional<double> ParseTypedNumber(std::string_view token, char decimalSeparator);
