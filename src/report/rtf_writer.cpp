@@ -35,51 +35,6 @@ const std::unordered_map<char32_t, unsigned char>& Cp1250Bytes()
     return bytes;
 }
 
-// Decodes the UTF-8 character at text[i] and advances i; U+FFFD for a byte
-// that does not start a well-formed sequence.
-char32_t NextCodePoint(const std::string& text, std::size_t& i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 1;
-    char32_t code = 0xFFFD;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + length > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code > 0x10FFFF) {
-        ++i;
-        return 0xFFFD;
-    }
-    i += length;
-    return code;
-}
 
 void AppendUnicode(std::string& out, char32_t unit)
 {
@@ -96,7 +51,7 @@ void AppendText(std::string& out, const std::string& text)
     const auto& cp1250 = Cp1250Bytes();
     std::size_t i = 0;
     while (i < text.size()) {
-        const char32_t c = NextCodePoint(text, i);
+        const char32_t c = NextUtf8CodePoint(text, i);
         if (c == '\\' || c == '{' || c == '}') {
             out += '\\';
             out += char(c);

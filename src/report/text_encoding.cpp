@@ -56,11 +56,30 @@ private:
 // Length of the well-formed UTF-8 sequence at the start of text, 0 if it is not one.
 std::size_t Utf8SequenceLength(std::string_view text)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    std::size_t length;
-    char32_t code;
-    if (lead < 0x80) return 1;
+    std::size_t i = 0;
+    const char32_t code = NextUtf8CodePoint(text, i);
+    return code == 0xFFFD && i == 1 ? 0 : i;  // a real U+FFFD takes three bytes
+}
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+// Decodes the UTF-8 character at text[i] and advances i; U+FFFD for a byte
+// that does not start a well-formed sequence.
+char32_t NextUtf8CodePoint(std::string_view text, std::size_t& i)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    std::size_t length = 1;
+    char32_t code = 0xFFFD;
+    if (lead < 0x80) {
+        ++i;
+        return lead;
+    }
     if (lead >= 0xC2 && lead <= 0xDF) {
         length = 2;
         code = lead & 0x1F;
@@ -71,25 +90,29 @@ std::size_t Utf8SequenceLength(std::string_view text)
         length = 4;
         code = lead & 0x07;
     } else {
-        return 0;
+        ++i;
+        return 0xFFFD;
     }
-    if (text.size() < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(i) & 0x3F);
+    if (i + length > text.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            ++i;
+            return 0xFFFD;
+        }
+        code = (code << 6) | (byte(i + k) & 0x3F);
     }
     const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
     const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code > 0x10FFFF) return 0;
-    return length;
+    if (overlong || surrogate || code > 0x10FFFF) {
+        ++i;
+        return 0xFFFD;
+    }
+    i += length;
+    return code;
 }
-
-bool IsAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
 
 std::string Utf8ToCp1250(std::string_view utf8)
 {

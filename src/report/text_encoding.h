@@ -6,6 +6,10 @@
 
 namespace zv {
 
+// Decodes the UTF-8 character at text[i] and advances i; U+FFFD (advancing
+// one byte) for a byte that does not start a well-formed sequence.
+char32_t NextUtf8CodePoint(std::string_view text, std::size_t& i);
+
 // Characters without a Windows-1250 byte become '?'.
 std::string Utf8ToCp1250(std::string_view utf8);
 // Bytes that Windows-1250 leaves undefined become U+FFFD.
