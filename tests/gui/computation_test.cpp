@@ -1,4 +1,271 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+// Whole computations through the window: both dialogs answered as a user
+// would, the typed matrix, the re-ordering restart, the messages that stop a
+// run, and the views and cursor afterwards. The window's answers must give
+// the same equation as the same answers given straight to the engine.
+#include <QAction>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "../engine/scripted_host.h"
+#include "dialogs/custom_matrix_dialog.h"
+#include "dialogs/vector_dialog.h"
+#include "engine/computation_driver.h"
+#include "gui_test_support.h"
+
+using namespace zv::gui;
+using namespace zv::gui::testing;
+
+namespace {
+
+QStringList Water() { return {QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")}; }
+
+std::vector<std::string> ResultLines(const TAplikace& w)
+{
+    std::vector<std::string> lines;
+    if (w.Vystup->Document()) w.Vystup->Document()->ForEachLine([&](std::string_view l) { lines.emplace_back(l); });
+    return lines;
+}
+
+// The row printed under "Dovazavmetrická matice:" for the first compound.
+std::string FirstMatrixRow(const TAplikace& w)
+{
+    const std::vector<std::string> lines = ResultLines(w);
+    auto title = std::find(lines.begin(), lines.end(), "Dovazavmetrická matice:");
+    return title == lines.end() || title + 1 == lines.end() ? std::string("<none>") : *(title + 1);
+}
+
+// The same run straight through the engine.
+zv::StyledText EngineEquation(const QStringList& formulas, int degree, std::deque<int> exclusions)
+{
+    std::vector<std::string> fields;
+    for (const QString& f : formulas) fields.push_back(f.toStdString());
+    zv::testing::ScriptedHost host(fields);
+    host.exclusions = std::move(exclusions);
+    zv::Session session;
+    session.polynomialDegree = degree;
+    zv::RunComputation(host, session);
+    return host.equation.value_or(zv::StyledText{});
+}
+
+}  // namespace
+
+class ComputationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void choosingAVectorInEveryClass();
+    void automatickyInTheFirstClassAnswersTheRest();
+    void typedMatrixIsUsed();
+    void rejectedMatrixCanBeReloadedAndAccepted();
+    void keyCompoundsAreMovedToTheFrontAndTheRunRestarts();
+    void restartAsksAgainAboutTheUnsavedEquation();
+    void cancelAtThePromptKeepsTheEarlierResults();
+    void runStopsWithItsMessage_data();
+    void runStopsWithItsMessage();
+};
+
+void ComputationTest::choosingAVectorInEveryClass()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill(Water());
+    w.CurrentSession().polynomialDegree = 4;  // four classes of two
+    std::vector<QStringList> offered;
+    bool arrowWhileAsking = true;
+    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* dialog) {
+        arrowWhileAsking = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
+        ModalDriver::ClickButton(QStringLiteral("Button3"))(dialog);
+    });
+    for (int c = 0; c < 4; ++c)
+        s.Driver().Expect(QStringLiteral("class %1").arg(c + 1), ModalDriver::Named(QStringLiteral("VyberVektoru")),
+                          [&](QWidget*) {
+                              QStringList items;
+                              for (int i = 0; i < w.VyberVektoru->Vektory->count(); ++i)
+                                  items << w.VyberVektoru->Vektory->itemText(i);
+                              offered.push_back(items);
+                              w.VyberVektoru->Vektory->setCurrentIndex(1);
+                              w.VyberVektoru->Vyber->click();
+                          });
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(arrowWhileAsking);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(offered.size(), std::size_t(4));
+    QCOMPARE(offered[0], (QStringList{QStringLiteral(" 0 0 2"), QStringLiteral(" 2 1 0")}));
+    QCOMPARE(w.Editace->Runs(), EngineEquation(Water(), 4, {1, 1, 1, 1}));
+    QVERIFY(w.Editace->IsModified());
+    QVERIFY(w.Editace->toPlainText().startsWith(QStringLiteral("J=k")));
+    const std::vector<std::string> lines = ResultLines(w);
+    QVERIFY(std::find(lines.begin(), lines.end(), "Výsledná rovnice:") != lines.end());
+    QCOMPARE(w.Vystup->LineCount(), qint64(lines.size()));
+    // The view stays as it was: results are one menu command away.
+    QVERIFY(!w.Zobrazitmezivsledky1->isChecked());
+}
+
+void ComputationTest::automatickyInTheFirstClassAnswersTheRest()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill(Water());
+    w.CurrentSession().polynomialDegree = 4;
+    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")),
+                      ModalDriver::ClickButton(QStringLiteral("Button3")));
+    s.Driver().Expect(QStringLiteral("class 1"), ModalDriver::Named(QStringLiteral("VyberVektoru")), [&](QWidget* d) {
+        w.VyberVektoru->Vektory->setCurrentIndex(0);
+        ModalDriver::ClickButton(QStringLiteral("Storno"))(d);
+    });
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);  // no second vector dialog came
+    QCOMPARE(w.Editace->Runs(), EngineEquation(Water(), 4, {-1}));
+    QVERIFY(w.Editace->toPlainText().startsWith(QStringLiteral("J=")));
+}
+
+void ComputationTest::typedMatrixIsUsed()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill(Water());
+    QString offered;
+    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* d) {
+        offered = w.StMatice->Matice->toPlainText();
+        w.StMatice->Matice->setPlainText(QStringLiteral("2 1 -2\n"));
+        ModalDriver::ClickButton(QStringLiteral("Button4"))(d);
+    });
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(offered, QStringLiteral("  -4   -2    4 "));
+    QCOMPARE(FirstMatrixRow(w), std::string("       2"));
+    QVERIFY(w.CurrentSession().customMatrixAccepted);
+}
+
+void ComputationTest::rejectedMatrixCanBeReloadedAndAccepted()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill(Water());
+    SeenBox rejection;
+    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* d) {
+        w.StMatice->Matice->setPlainText(QStringLiteral("2 1 -1"));
+        ModalDriver::ClickButton(QStringLiteral("Button4"))(d);
+    });
+    s.Driver().Expect(QStringLiteral("rejection"), ModalDriver::Named(QStringLiteral("Chyba")),
+                      Record(rejection, ModalDriver::ClickStandard(QMessageBox::Ok)));
+    s.Driver().Expect(QStringLiteral("matrix still open"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* d) {
+        QCOMPARE(w.StMatice->Matice->toPlainText(), QStringLiteral("2 1 -1"));
+        ModalDriver::ClickButton(QStringLiteral("Button1"))(d);  // "Načíst"
+        ModalDriver::ClickButton(QStringLiteral("Button4"))(d);  // the automatic text passes
+    });
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(rejection.text, QStringLiteral("Toto není správná dovazavmetrická matice"));
+    QCOMPARE(FirstMatrixRow(w), std::string("      -4"));
+    QVERIFY(w.Editace->IsModified());
+}
+
+void ComputationTest::keyCompoundsAreMovedToTheFrontAndTheRunRestarts()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("N2"), QString(), QStringLiteral("H2"), QString(), QStringLiteral("O2"), QStringLiteral("H2O")});
+    int matrixDialogs = 0;
+    for (int i = 0; i < 2; ++i)
+        s.Driver().Expect(QStringLiteral("matrix %1").arg(i + 1), ModalDriver::Named(QStringLiteral("StMatice")),
+                          [&](QWidget* d) {
+                              ++matrixDialogs;
+                              ModalDriver::ClickButton(QStringLiteral("Button3"))(d);
+                          });
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(matrixDialogs, 2);
+    QCOMPARE(s.Fields().mid(0, 6), (QStringList{QStringLiteral("H2"), QString(), QStringLiteral("N2"), QString(),
+                                                QStringLiteral("O2"), QStringLiteral("H2O")}));
+    const std::vector<std::string> lines = ResultLines(w);
+    QCOMPARE(std::vector<std::string>(lines.begin(), lines.begin() + 5),
+             (std::vector<std::string>{"Původní sloučeniny:", " 1. H2", " 3. N2", " 5. O2", " 6. H2O"}));
+    QVERIFY(w.CurrentSession().dataChecked);  // the restart checked the new order
+    QVERIFY(w.Editace->IsModified());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void ComputationTest::restartAsksAgainAboutTheUnsavedEquation()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill({QStringLiteral("N2"), QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
+    w.PublishEquation({{"J", zv::VerticalPosition::Baseline, true, false}});
+    for (int i = 0; i < 2; ++i) {
+        s.Driver().Expect(QStringLiteral("prompt %1").arg(i + 1),
+                          ModalDriver::MessageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
+                          ModalDriver::ClickStandard(QMessageBox::No));
+        s.Driver().Expect(QStringLiteral("matrix %1").arg(i + 1), ModalDriver::Named(QStringLiteral("StMatice")),
+                          ModalDriver::ClickButton(QStringLiteral("Button3")));
+    }
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(s.Fields().mid(0, 2), (QStringList{QStringLiteral("H2"), QStringLiteral("N2")}));
+    QCOMPARE(w.Editace->Runs(), EngineEquation({QStringLiteral("H2"), QStringLiteral("N2"), QStringLiteral("O2"),
+                                                QStringLiteral("H2O")}, 2, {}));
+}
+
+void ComputationTest::cancelAtThePromptKeepsTheEarlierResults()
+{
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill(Water());
+    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")),
+                      ModalDriver::ClickButton(QStringLiteral("Button3")));
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    const zv::StyledText equation = w.Editace->Runs();
+    const auto results = w.Vystup->Document();
+
+    s.Fill({QStringLiteral("CO"), QStringLiteral("CO2"), QStringLiteral("H2"), QStringLiteral("CH3OH"), QStringLiteral("H2O")});
+    s.Driver().Expect(QStringLiteral("prompt"),
+                      ModalDriver::MessageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
+                      ModalDriver::ClickStandard(QMessageBox::Cancel));
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(w.Editace->Runs(), equation);
+    QCOMPARE(w.Vystup->Document(), results);
+    QVERIFY(w.Editace->IsModified());
+}
+
+void ComputationTest::runStopsWithItsMessage_data()
+{
+    QTest::addColumn<QStringList>("formulas");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no compounds") << QStringList() << 2 << QStringLiteral("Zadejte prosím sloučeniny");
+    QTest::newRow("no reaction") << QStringList{QStringLiteral("H2"), QStringLiteral("O2")} << 2
+                                 << QStringLiteral("Nelze najít dovazavmetrickou matici, výpočet nemůže proběhnout");
+    QTest::newRow("negative degree") << Water() << -1 << QStringLiteral("Stupeň polynomu nesmí být záporný");
+    QTest::newRow("too many monomials") << Water() << 2147483647
+                                        << QStringLiteral("Příliš mnoho rovnic a vysoký stupeň polynomu");
+    QTest::newRow("faulty formula") << QStringList{QStringLiteral("H2"), QStringLiteral("2O")} << 2
+                                    << QStringLiteral("Sloučenina č. 2 je chybná (Číslo na začátku sloučeniny)");
+}
+
+void ComputationTest::runStopsWithItsMessage()
+{
+    QFETCH(QStringList, formulas);
+    QFETCH(int, degree);
+    QFETCH(QString, message);
+    Session s;
+    TAplikace& w = s.Window();
+    s.Fill(formulas);
+    w.CurrentSession().polynomialDegree = degree;
+    SeenBox box;
+    s.Driver().Expect(QStringLiteral("message"), ModalDriver::Named(QStringLiteral("Chyba")),
+                      Record(box, ModalDriver::ClickStandard(QMessageBox::Ok)));
+    w.Provstvpoet1->trigger();
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(box.text, message);
+    QCOMPARE(box.caption, QStringLiteral("Chyba"));
+    QVERIFY(!w.Editace->IsModified());
+    QCOMPARE(w.Vystup->LineCount(), qint64(0));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+QTEST_MAIN(ComputationTest)
 #include "computation_test.moc"
