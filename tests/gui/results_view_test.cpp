@@ -1,4 +1,249 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+// The results view over documents far larger than any text widget holds:
+// only the visible lines are fetched, both scroll directions reach the ends,
+// and whole lines are selected and copied.
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <atomic>
+
+#include "app/results_view.h"
+#include "gui_test_support.h"
+
+using namespace zv::gui;
+using namespace zv::gui::testing;
+
+namespace {
+
+// count lines "line <i>", every 1000th line much longer; counts what is fetched.
+class CountingBlock : public zv::ResultsBlock {
+public:
+    CountingBlock(std::int64_t count, int longWidth) : count_(count), longWidth_(longWidth) {}
+    std::int64_t LineCount() const override { return count_; }
+    std::string Line(std::int64_t i) const override
+    {
+        ++fetched;
+        std::string line = "line " + std::to_string(i);
+        if (i % 1000 == 999) line += std::string(std::size_t(longWidth_), '=') + "|";
+        return line;
+    }
+    mutable std::atomic<std::int64_t> fetched{0};
+
+private:
+    std::int64_t count_;
+    int longWidth_;
+};
+
+struct View {
+    explicit View(std::int64_t lines, int longWidth = 50)
+    {
+        auto doc = std::make_shared<zv::ResultsDocument>();
+        block = std::make_shared<CountingBlock>(lines, longWidth);
+        doc->AddBlock(block);
+        view.resize(400, 300);
+        view.SetDocument(doc);
+        view.show();
+        exposed = QTest::qWaitForWindowExposed(&view);
+        view.setFocus();
+        QApplication::processEvents();
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(&view, Qt::Key(key), modifiers);
+        QApplication::processEvents();
+    }
+    int RowY(std::int64_t line) const
+    {
+        const int height = QFontMetrics(view.font()).lineSpacing();
+        return int(line - view.TopLine()) * height + height / 2;
+    }
+    bool exposed = false;
+    std::shared_ptr<CountingBlock> block;
+    ResultsView view;
+};
+
+}  // namespace
+
+class ResultsViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hugeDocumentFetchesOnlyWhatIsVisible();
+    void scrollBarReachesEveryLineOfAScaledRange();
+    void keyboardMovesTheCursorAndTheView();
+    void horizontalExtentGrowsWithTheLinesSeen();
+    void mouseAndShiftSelectLinesAndCopyCopiesThem();
+    void enormousSelectionIsNotCopied();
+    void sameDocumentAgainKeepsThePosition();
+};
+
+void ResultsViewTest::hugeDocumentFetchesOnlyWhatIsVisible()
+{
+    View v(100'000'000);
+    QVERIFY(v.exposed);
+    QCOMPARE(v.view.LineCount(), qint64(100'000'000));
+    QVERIFY(v.block->fetched < 200);
+    v.Key(Qt::Key_End, Qt::ControlModifier);
+    v.view.grab();
+    QCOMPARE(v.view.CurrentLine(), qint64(99'999'999));
+    QCOMPARE(v.view.TopLine(), qint64(100'000'000) - v.view.VisibleLineCount());
+    QCOMPARE(v.view.verticalScrollBar()->value(), v.view.verticalScrollBar()->maximum());
+    v.Key(Qt::Key_Home, Qt::ControlModifier);
+    v.view.grab();
+    QCOMPARE(v.view.TopLine(), qint64(0));
+    QVERIFY(v.block->fetched < 400);
+}
+
+void ResultsViewTest::scrollBarReachesEveryLineOfAScaledRange()
+{
+    // More lines than a scroll bar's int can count one by one.
+    const std::int64_t lines = 5'000'000'000LL;
+    View v(lines);
+    QScrollBar* bar = v.view.verticalScrollBar();
+    QVERIFY(bar->maximum() <= ResultsView::kScrollBarRange);
+    const std::int64_t maxTop = lines - v.view.VisibleLineCount();
+    bar->setValue(bar->maximum());
+    QCOMPARE(v.view.TopLine(), maxTop);
+    bar->setValue(bar->maximum() / 2);
+    QVERIFY(qAbs(v.view.TopLine() - maxTop / 2) <= maxTop / bar->maximum() + 1);
+    // A line step still moves one line, wherever the bar is.
+    const std::int64_t top = v.view.TopLine();
+    v.view.ScrollToLine(top + 1);
+    QCOMPARE(v.view.TopLine(), top + 1);
+    v.view.grab();
+    QVERIFY(v.block->fetched < 400);
+}
+
+void ResultsViewTest::keyboardMovesTheCursorAndTheView()
+{
+    View v(1000);
+    const int visible = v.view.VisibleLineCount();
+    QVERIFY(visible > 3);
+    v.Key(Qt::Key_Down);
+    v.Key(Qt::Key_Down);
+    QCOMPARE(v.view.CurrentLine(), qint64(2));
+    QVERIFY(!v.view.HasSelection());
+    v.Key(Qt::Key_PageDown);
+    QCOMPARE(v.view.CurrentLine(), qint64(2 + visible - 1));
+    QVERIFY(v.view.TopLine() > 0);  // the cursor stays in sight
+    QVERIFY(v.view.CurrentLine() < v.view.TopLine() + visible);
+    v.Key(Qt::Key_PageUp);
+    v.Key(Qt::Key_Up);
+    QCOMPARE(v.view.CurrentLine(), qint64(1));
+    v.Key(Qt::Key_Up);
+    v.Key(Qt::Key_Up);  // stops at the first line
+    QCOMPARE(v.view.CurrentLine(), qint64(0));
+    QCOMPARE(v.view.TopLine(), qint64(0));
+    // Shift extends a selection from where the cursor was.
+    v.Key(Qt::Key_Down, Qt::ShiftModifier);
+    v.Key(Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(v.view.HasSelection());
+    QCOMPARE(v.view.SelectionFirst(), qint64(0));
+    QCOMPARE(v.view.SelectionLast(), qint64(2));
+    v.Key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(v.view.SelectionLast(), qint64(999));
+    QCOMPARE(v.view.TopLine(), qint64(1000 - visible));
+    v.Key(Qt::Key_Down);
+    QVERIFY(!v.view.HasSelection());
+}
+
+void ResultsViewTest::horizontalExtentGrowsWithTheLinesSeen()
+{
+    View v(5000, 3000);
+    QScrollBar* bar = v.view.horizontalScrollBar();
+    v.view.grab();
+    QApplication::processEvents();
+    QVERIFY(v.view.KnownWidth() < 100);  // no long line seen yet
+    v.view.ScrollToLine(990);  // line 999 comes into sight
+    v.view.grab();
+    QApplication::processEvents();
+    QVERIFY(v.view.KnownWidth() > 3000);
+    QCOMPARE(bar->maximum(), v.view.KnownWidth() - v.view.VisibleColumnCount() + 1);
+    v.Key(Qt::Key_End);
+    QCOMPARE(v.view.FirstColumn(), bar->maximum());
+    v.Key(Qt::Key_Left);
+    QCOMPARE(v.view.FirstColumn(), bar->maximum() - 1);
+    v.Key(Qt::Key_Home);
+    QCOMPARE(v.view.FirstColumn(), 0);
+    // Both directions at once: the vertical position is kept.
+    const std::int64_t top = v.view.TopLine();
+    bar->setValue(1234);
+    QCOMPARE(v.view.FirstColumn(), 1234);
+    QCOMPARE(v.view.TopLine(), top);
+}
+
+void ResultsViewTest::mouseAndShiftSelectLinesAndCopyCopiesThem()
+{
+    View v(100);
+    QWidget* port = v.view.viewport();
+    QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, QPoint(20, v.RowY(2)));
+    QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier, QPoint(20, v.RowY(4)));
+    QCOMPARE(v.view.SelectionFirst(), qint64(2));
+    QCOMPARE(v.view.SelectionLast(), qint64(4));
+    QApplication::clipboard()->clear();
+    v.Key(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("line 2\nline 3\nline 4"));
+
+    // Dragging upwards selects from the press to the release.
+    QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, QPoint(20, v.RowY(6)));
+    QMouseEvent move(QEvent::MouseMove, QPointF(20, v.RowY(3)), port->mapToGlobal(QPointF(20, v.RowY(3))),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(port, &move);
+    QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, QPoint(20, v.RowY(3)));
+    QCOMPARE(v.view.SelectionFirst(), qint64(3));
+    QCOMPARE(v.view.SelectionLast(), qint64(6));
+
+    v.Key(Qt::Key_A, Qt::ControlModifier);
+    v.Key(Qt::Key_C, Qt::ControlModifier);
+    const QString all = QApplication::clipboard()->text();
+    QCOMPARE(all.count(u'\n'), 99);
+    QVERIFY(all.startsWith(QStringLiteral("line 0\nline 1\n")));
+    QVERIFY(all.endsWith(QStringLiteral("line 99")));
+}
+
+void ResultsViewTest::enormousSelectionIsNotCopied()
+{
+    View v(100'000'000);
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    v.view.SelectAll();
+    QString text;
+    QVERIFY(!v.view.SelectedText(text));
+    QVERIFY(v.block->fetched < 100'000);  // gave up early
+    ModalDriver driver(2000);
+    SeenBox box;
+    driver.Expect(QStringLiteral("too big"), ModalDriver::Named(QStringLiteral("SelectionTooBig")),
+                  Record(box, ModalDriver::ClickStandard(QMessageBox::Ok)));
+    v.Key(Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(driver.AllDone() && driver.Problems().isEmpty());
+    QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Under the limit the same lines are copied.
+    v.view.SetCopyLimit(1000);
+    v.view.SelectLines(10, 12);
+    QVERIFY(v.view.SelectedText(text));
+    QCOMPARE(text, QStringLiteral("line 10\nline 11\nline 12"));
+}
+
+void ResultsViewTest::sameDocumentAgainKeepsThePosition()
+{
+    auto doc = std::make_shared<zv::ResultsDocument>();
+    for (int i = 0; i < 500; ++i) doc->AddLine("first " + std::to_string(i));
+    ResultsView view;
+    view.resize(300, 200);
+    view.SetDocument(doc);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.ScrollToLine(100);
+    doc->AddLine("grown");
+    view.SetDocument(doc);  // extended: stays where it was
+    QCOMPARE(view.TopLine(), qint64(100));
+    QCOMPARE(view.LineCount(), qint64(501));
+    auto other = std::make_shared<zv::ResultsDocument>();
+    other->AddLine("new");
+    view.SetDocument(other);  // replaced: back to the top
+    QCOMPARE(view.TopLine(), qint64(0));
+    QCOMPARE(view.LineCount(), qint64(1));
+}
+
+QTEST_MAIN(ResultsViewTest)
 #include "results_view_test.moc"
