@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/modal_driver.h"
@@ -56,7 +58,10 @@ public:
 
         Save(&window_, QStringLiteral("main_equation.png"));
         window_.Zobrazitmezivsledky1->trigger();
-        window_.Vystup->SelectLines(2, 4);
+        // The stoichiometric matrix, selected as a user copying it would.
+        const std::int64_t title = FindLine("Dovazavmetrická matice:");
+        window_.Vystup->SelectLines(title, title + 5);
+        window_.Vystup->ScrollToLine(title);
         Save(&window_, QStringLiteral("main_results.png"));
         window_.Zobrazitvsledek1->trigger();
 
@@ -99,6 +104,18 @@ private:
     {
         int k = 0;
         for (const char* formula : formulas) window_.Slouc[std::size_t(k++)]->setText(QString::fromUtf8(formula));
+    }
+
+    std::int64_t FindLine(const std::string& text) const
+    {
+        std::int64_t found = 0;
+        std::int64_t index = 0;
+        if (const auto& doc = window_.Vystup->Document())
+            doc->ForEachLine([&](std::string_view line) {
+                if (line == text && found == 0) found = index;
+                ++index;
+            });
+        return found;
     }
 
     void ShowVectorDialogAlone()
