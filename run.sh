@@ -9,7 +9,7 @@ source tools/ensure_packages.sh
 ensure_packages
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_GUI=ON
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target zirivorividerad zirivorividerad-cli
 
 app="$BUILD_DIR/src/app/zirivorividerad"
