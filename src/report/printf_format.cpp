@@ -22,6 +22,69 @@ void AppendPadded(std::string& out, const char* text, std::size_t length, int wi
     if (left) out.append(blanks, ' ');
 }
 
+// Appends "%4.2g" of eighths/8 for 0 < |eighths| < 800, eighths not a
+// multiple of 8. The value is exactly thousandths/1000, so rounding to two
+// significant digits is done on the exact value, ties to even as printf does
+// (12.5 -> "12", 0.375 -> "0.38", 99.5 -> "1e+02").
+void AppendEighths42g(std::string& out, int eighths)
+{
+    const bool negative = eighths < 0;
+    const int thousandths = (negative ? -eighths : eighths) * 125;  // 125 .. 99875
+    // Decimal exponent of the leading digit; the smallest value is 0.125.
+    int exponent;
+    int unit;  // thousandths per unit of the second significant digit
+    if (thousandths >= 10000) {
+        exponent = 1;
+        unit = 1000;
+    } else if (thousandths >= 1000) {
+        exponent = 0;
+        unit = 100;
+    } else {
+        exponent = -1;
+        unit = 10;
+    }
+    int digits = thousandths / unit;  // 10 .. 99
+    const int rest = thousandths % unit;
+    if (rest * 2 > unit || (rest * 2 == unit && digits % 2 == 1)) ++digits;
+    if (digits == 100) {  // rounded up to the next power of ten
+        digits = 10;
+        ++exponent;
+    }
+    const char first = char('0' + digits / 10);
+    const char second = char('0' + digits % 10);
+
+    char text[8];
+    int length = 0;
+    if (negative) text[length++] = '-';
+    if (exponent >= 2) {  // only 1e+02 can come out of this range
+        text[length++] = first;
+        if (second != '0') {
+            text[length++] = '.';
+            text[length++] = second;
+        }
+        text[length++] = 'e';
+        text[length++] = '+';
+        text[length++] = '0';
+        text[length++] = char('0' + exponent);
+    } else if (exponent == 1) {
+        text[length++] = first;
+        text[length++] = second;
+    } else if (exponent == 0) {
+        text[length++] = first;
+        if (second != '0') {
+            text[length++] = '.';
+            text[length++] = second;
+        }
+    } else {
+        text[length++] = '0';
+        text[length++] = '.';
+        text[length++] = first;
+        if (second != '0') text[length++] = second;
+    }
+    if (length < 4) out.append(std::size_t(4 - length), ' ');
+    out.append(text, std::size_t(length));
+}
+
 }  // namespace
 
 std::string FormatG(double value, int width, int precision)
@@ -56,9 +119,9 @@ std::string FormatD(long long value, int width)
 
 void AppendCell42g(std::string& out, double value)
 {
-    // Whole numbers below 100 in magnitude print as their digits: the common
-    // case of the printed matrices, done without the general conversion.
     if (value > -100.0 && value < 100.0) {
+        // Whole numbers below 100 in magnitude print as their digits: the common
+        // case of the printed matrices, done without the general conversion.
         const int whole = int(value);
         if (double(whole) == value) {
             char buffer[4] = {' ', ' ', ' ', ' '};
@@ -70,6 +133,13 @@ void AppendCell42g(std::string& out, double value)
             } while (magnitude != 0);
             if (std::signbit(value)) buffer[--pos] = '-';  // includes negative zero
             out.append(buffer, 4);
+            return;
+        }
+        // Multiples of 1/8 (sums of weights such as 0.5, 2.25 or 0.125) have
+        // an exact decimal expansion: eighths * 125 thousandths.
+        const double eighths = value * 8.0;  // exact: scaling by a power of two
+        if (eighths == std::floor(eighths)) {
+            AppendEighths42g(out, int(eighths));
             return;
         }
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -91,6 +92,47 @@ TEST_F(PrintfFormatTest, CellFormatMatchesPrintfAndKnownCells)
     AppendCell42g(line, 1.0);
     AppendCell42g(line, 12345.0);
     EXPECT_EQ(line, "     11.2e+04");
+}
+
+// Multiples of 1/8 take their own path, rounded on the exact decimal value:
+// exact ties go to the even digit, everything a hair off a tie must not.
+TEST_F(PrintfFormatTest, CellOfEveryEighthMatchesPrintf)
+{
+    for (int eighths = -8000; eighths <= 8000; ++eighths) {
+        const double value = eighths / 8.0;
+        ASSERT_EQ(Cell(value), Printf("%*.*g", value, 4, 2)) << CPrintfG(value, 0, 17);
+        // The neighbouring doubles are no multiples of 1/8 and round away from the tie.
+        for (double neighbour : {std::nextafter(value, -2000.0), std::nextafter(value, 2000.0)})
+            ASSERT_EQ(Cell(neighbour), Printf("%*.*g", neighbour, 4, 2)) << CPrintfG(neighbour, 0, 17);
+    }
+
+    const std::pair<double, const char*> ties[] = {
+        {12.5, "  12"},   {13.5, "  14"},   {-12.5, " -12"},  {1.25, " 1.2"},     {1.75, " 1.8"},
+        {-1.25, "-1.2"},  {0.125, "0.12"},  {0.375, "0.38"},  {-0.125, "-0.12"},  {0.625, "0.62"},
+        {9.75, " 9.8"},   {9.875, " 9.9"},  {99.5, "1e+02"},  {-99.5, "-1e+02"},  {98.5, "  98"},
+        {99.375, "  99"}, {10.5, "  10"},   {0.875, "0.88"},  {2.25, " 2.2"},     {-0.5, "-0.5"},
+    };
+    for (const auto& [value, text] : ties) EXPECT_EQ(Cell(value), text) << value;
+}
+
+TEST_F(PrintfFormatTest, CellOfRandomValuesMatchesPrintf)
+{
+    std::mt19937_64 random(8125);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    std::uniform_int_distribution<int> numerator(-1600, 1600);
+    const int denominators[] = {2, 3, 4, 6, 7, 8, 10, 12, 16, 32, 64, 100, 1024};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(denominators) - 1);
+    for (int i = 0; i < 100000; ++i) {
+        const double values[] = {
+            // mixed magnitudes, most of them inside the fast paths' range
+            unit(random) * std::pow(10.0, exponent(random)),
+            unit(random) * 100.0,
+            // fractions with small denominators, dyadic or not
+            double(numerator(random)) / denominators[pick(random)],
+        };
+        for (double value : values) ASSERT_EQ(Cell(value), Printf("%*.*g", value, 4, 2)) << CPrintfG(value, 0, 17);
+    }
 }
 
 TEST_F(PrintfFormatTest, NonFiniteValuesPrintAsPrintfDoes)
