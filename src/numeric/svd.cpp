@@ -18,11 +18,14 @@ double Maximum(double a, double b) { return b > a ? b : a; }
 int Minimum(int a, int b) { return b < a ? b : a; }
 
 // |x| is negligible against anorm when adding it leaves anorm unchanged.
-// The sum is formed with a 64-bit significand, never rounded to double.
-bool Negligible(double x, double anorm)
+// The sum is formed with a 64-bit significand, never rounded to double;
+// only the last pass of a singular value also accepts a sum that is
+// unchanged at double precision (see the diagonalisation).
+bool Negligible(double x, double anorm, bool lastPass)
 {
-    return static_cast<long double>(std::fabs(x)) + static_cast<long double>(anorm) ==
-           static_cast<long double>(anorm);
+    if (static_cast<long double>(std::fabs(x)) + static_cast<long double>(anorm) == static_cast<long double>(anorm))
+        return true;
+    return lastPass && std::fabs(x) + anorm == anorm;
 }
 
 }  // namespace
@@ -147,6 +150,13 @@ void svdcmp(NRMat<double>& a, NRVec<double>& w, NRMat<double>& v)
     // Diagonalisation of the bidiagonal form, one singular value at a time.
     for (int k = n - 1; k >= 0; --k) {
         for (int its = 1; its <= 30; ++its) {
+            // The sweeps work in double, so an off-diagonal element can stall
+            // at double rounding noise, which the extended-precision test never
+            // calls negligible. Rather than give up on such a matrix, the 30th
+            // pass takes a value that double precision cannot tell from zero
+            // as negligible. Every decomposition that converges in 29 sweeps
+            // is untouched by this.
+            const bool lastPass = its == 30;
             bool cancel = true;
             int l = k;
             int nm = 0;
@@ -154,11 +164,11 @@ void svdcmp(NRMat<double>& a, NRVec<double>& w, NRMat<double>& v)
                 nm = l - 1;
                 // rv1[0] is 0 and so negligible for any finite anorm; testing
                 // l == 0 as well keeps w[-1] unread even for non-finite input.
-                if (l == 0 || Negligible(rv1[l], anorm)) {
+                if (l == 0 || Negligible(rv1[l], anorm, lastPass)) {
                     cancel = false;
                     break;
                 }
-                if (Negligible(w[nm], anorm)) break;
+                if (Negligible(w[nm], anorm, lastPass)) break;
             }
             if (cancel) {
                 // w[nm] is negligible: chase rv1[l] out of the bidiagonal.
@@ -167,7 +177,7 @@ void svdcmp(NRMat<double>& a, NRVec<double>& w, NRMat<double>& v)
                 for (int i = l; i <= k; ++i) {
                     f = s * rv1[i];
                     rv1[i] = c * rv1[i];
-                    if (Negligible(f, anorm)) break;
+                    if (Negligible(f, anorm, lastPass)) break;
                     g = w[i];
                     h = Hypotenuse(f, g);
                     w[i] = h;

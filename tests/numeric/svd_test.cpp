@@ -2,10 +2,13 @@
 // factorisation is known, and the factorisation property on general ones.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <algorithm>
 #include <cmath>
 
 #include "matrix_helpers.h"
+#include "numeric/matrix_rank.h"
 #include "numeric/svd.h"
 
 namespace zv {
@@ -175,6 +178,32 @@ TEST(Svd, ReproducesReferenceBitsForACompositionMatrix)
                      {-0x1.5b5caf1bd47d3p-2, -0x1.a6f8a7daf346ap-1, -0x1.02c4626722a08p-2, 0x1.7d3adce6b1721p-2},
                      {-0x1.74e9b4427f734p-2, -0x1.4d7d05ab57407p-2, 0x1.ed55c0cad7cfap-2, -0x1.7476d07093734p-1},
                      {-0x1.87496e3df4729p-1, 0x1.a16100290438bp-2, -0x1.f092bcace44d3p-2, -0x1.efcfe5d56f7e1p-4}}));
+}
+
+// The leading 19 rows of the automatic stoichiometric matrix of twenty C/H/O
+// compounds: in double arithmetic one off-diagonal element stalls at rounding
+// noise that the extended-precision test never calls negligible, so the
+// decomposition settles only on its last pass.
+TEST(Svd, SettlesAValueThatStallsAtDoubleRoundingNoise)
+{
+    const char* reactions[] = {
+        "2 -2 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",     "4 -3 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+        "1 -2 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0",     "-3 2 0 0 0 -2 1 0 0 0 0 0 0 0 0 0 0 0 0",
+        "-5 3 0 0 0 -1 0 1 0 0 0 0 0 0 0 0 0 0 0",    "-2 1 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0",
+        "-6 4 0 0 0 -2 0 0 0 1 0 0 0 0 0 0 0 0 0",    "-4 2 0 0 0 -1 0 0 0 0 1 0 0 0 0 0 0 0 0",
+        "-3 1 0 0 0 -1 0 0 0 0 0 1 0 0 0 0 0 0 0",    "-2 1 0 0 0 -1 0 0 0 0 0 0 1 0 0 0 0 0 0",
+        "-5 3 0 0 0 -2 0 0 0 0 0 0 0 1 0 0 0 0 0",    "-4 2 0 0 0 -2 0 0 0 0 0 0 0 0 1 0 0 0 0",
+        "-1 0 0 0 0 -1 0 0 0 0 0 0 0 0 0 1 0 0 0",    "3 -3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0",
+        "2 -3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0",     "-3 1 0 0 0 -1 0 0 0 0 0 0 0 0 0 0 0 0 1",
+        "-8 5 0 0 0 -2 0 0 0 0 0 0 0 0 0 0 0 0 0",
+    };
+    NRMat<double> a(19, 17);  // rows: compounds, columns: reactions
+    for (int j = 0; j < 17; ++j) {
+        std::istringstream in(reactions[j]);
+        for (int c = 0; c < 19; ++c) in >> a[c][j];
+    }
+    ExpectFactorisation(a, Decompose(a));
+    EXPECT_EQ(MatrixRank(a), 17);
 }
 
 // Finite input the sweeps cannot settle: products of subnormal entries
