@@ -296,6 +296,12 @@ void TAplikace::WriteEquation()
 
 void TAplikace::WriteResults()
 {
+    // A large results document takes seconds to write: show the hour-glass.
+    SetBusy(true);
+    struct DefaultCursorAfterwards {
+        TAplikace* window;
+        ~DefaultCursorAfterwards() { window->SetBusy(false); }
+    } defaultCursorAfterwards{this};
     const std::shared_ptr<const ResultsDocument>& doc = Vystup->Document();
     if (doc) zv::SaveResults(ToLocalPath(resultsFileName), *doc);
     else zv::SaveResults(ToLocalPath(resultsFileName), ResultsDocument());
