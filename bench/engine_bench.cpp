@@ -1,6 +1,12 @@
 // Speed of the parts that grow with the number of monomials: a whole run on
-// twenty compounds, and printing rows of the degree difference matrix.
+// twenty compounds, printing rows of the degree difference matrix, and the
+// "%4.2g" cells those rows are made of.
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "engine/computation_driver.h"
 #include "engine/monomial_weights.h"
@@ -49,16 +55,38 @@ void BM_PrintDegreeDifferenceRows(benchmark::State& state)
 }
 BENCHMARK(BM_PrintDegreeDifferenceRows)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// One "%4.2g" cell per value, over a mix like that of the printed matrices,
+// all below 100 in magnitude: thirds, eighths, whole numbers and arbitrary
+// values from 0.001 up, with both signs.
+std::vector<double> CellValues()
+{
+    std::mt19937_64 random(4242);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-3, 1);
+    std::vector<double> values;
+    values.reserve(1000);
+    for (int i = 0; i < 1000; ++i) {
+        const double sign = i % 7 < 3 ? -1.0 : 1.0;
+        switch (i % 4) {
+        case 0: values.push_back(sign * (i % 299) / 3.0); break;
+        case 1: values.push_back(sign * (i % 797) / 8.0); break;
+        case 2: values.push_back(sign * (i % 100)); break;
+        default: values.push_back(sign * mantissa(random) * std::pow(10.0, exponent(random))); break;
+        }
+    }
+    return values;
+}
+
 void BM_Cell42g(benchmark::State& state)
 {
+    const std::vector<double> values = CellValues();
     std::string out;
-    double v = 0.0;
     for (auto _ : state) {
         out.clear();
-        for (int i = 0; i < 1000; ++i) zv::AppendCell42g(out, v += 0.37);
+        for (double value : values) zv::AppendCell42g(out, value);
         benchmark::DoNotOptimize(out.data());
     }
-    state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetItemsProcessed(state.iterations() * std::int64_t(values.size()));
 }
 BENCHMARK(BM_Cell42g);
 

@@ -1,5 +1,6 @@
 // Number formatting identical to printf's "%*.*g" and "%*d" in the C locale,
-// built on std::to_chars so that the process locale never changes the output.
+// built on std::to_chars so that the process locale never changes the output;
+// the "%4.2g" matrix cells below 100 mostly take integer shortcuts.
 #include "report/printf_format.h"
 
 #include <charconv>
@@ -22,30 +23,11 @@ void AppendPadded(std::string& out, const char* text, std::size_t length, int wi
     if (left) out.append(blanks, ' ');
 }
 
-// Appends "%4.2g" of eighths/8 for 0 < |eighths| < 800, eighths not a
-// multiple of 8. The value is exactly thousandths/1000, so rounding to two
-// significant digits is done on the exact value, ties to even as printf does
-// (12.5 -> "12", 0.375 -> "0.38", 99.5 -> "1e+02").
-void AppendEighths42g(std::string& out, int eighths)
+// Appends the "%4.2g" cell of a value whose two significant digits are
+// already rounded: digits 10 .. 100 (100 when the rounding carried into the
+// next power of ten) and the decimal exponent of the leading digit, -3 .. 1.
+void AppendRounded42g(std::string& out, bool negative, int digits, int exponent)
 {
-    const bool negative = eighths < 0;
-    const int thousandths = (negative ? -eighths : eighths) * 125;  // 125 .. 99875
-    // Decimal exponent of the leading digit; the smallest value is 0.125.
-    int exponent;
-    int unit;  // thousandths per unit of the second significant digit
-    if (thousandths >= 10000) {
-        exponent = 1;
-        unit = 1000;
-    } else if (thousandths >= 1000) {
-        exponent = 0;
-        unit = 100;
-    } else {
-        exponent = -1;
-        unit = 10;
-    }
-    int digits = thousandths / unit;  // 10 .. 99
-    const int rest = thousandths % unit;
-    if (rest * 2 > unit || (rest * 2 == unit && digits % 2 == 1)) ++digits;
     if (digits == 100) {  // rounded up to the next power of ten
         digits = 10;
         ++exponent;
@@ -75,14 +57,85 @@ void AppendEighths42g(std::string& out, int eighths)
             text[length++] = '.';
             text[length++] = second;
         }
-    } else {
+    } else {  // "0.12", "0.012", "0.0012"
         text[length++] = '0';
         text[length++] = '.';
+        for (int zero = -1; zero > exponent; --zero) text[length++] = '0';
         text[length++] = first;
         if (second != '0') text[length++] = second;
     }
     if (length < 4) out.append(std::size_t(4 - length), ' ');
     out.append(text, std::size_t(length));
+}
+
+// Appends "%4.2g" of eighths/8 for 0 < |eighths| < 800, eighths not a
+// multiple of 8. The value is exactly thousandths/1000, so rounding to two
+// significant digits is done on the exact value, ties to even as printf does
+// (12.5 -> "12", 0.375 -> "0.38", 99.5 -> "1e+02").
+void AppendEighths42g(std::string& out, int eighths)
+{
+    const bool negative = eighths < 0;
+    const int thousandths = (negative ? -eighths : eighths) * 125;  // 125 .. 99875
+    // Decimal exponent of the leading digit; the smallest value is 0.125.
+    int exponent;
+    int unit;  // thousandths per unit of the second significant digit
+    if (thousandths >= 10000) {
+        exponent = 1;
+        unit = 1000;
+    } else if (thousandths >= 1000) {
+        exponent = 0;
+        unit = 100;
+    } else {
+        exponent = -1;
+        unit = 10;
+    }
+    int digits = thousandths / unit;  // 10 .. 99
+    const int rest = thousandths % unit;
+    if (rest * 2 > unit || (rest * 2 == unit && digits % 2 == 1)) ++digits;
+    AppendRounded42g(out, negative, digits, exponent);
+}
+
+// Appends "%4.2g" of value for 0.001 <= |value| < 100 and returns true, or
+// returns false when value lies too near a rounding tie to decide here.
+// The magnitude is scaled by a power of ten into [10, 100): the two
+// significant digits are its whole part, rounded by its fraction. The factor
+// is exact, so scaling rounds once, by at most half a unit in the last place
+// of a number below 100 (about 7e-15); floor and subtraction are exact, so
+// the computed fraction is off by less than 1e-14. Only a fraction that close
+// to .5 could round the wrong way, and everything within 1e-9 of .5 is left
+// to the exact conversion, which also settles true ties (0.0125 is a hair
+// above its tie, 12.5 is on it). A scaling that rounds up to exactly 100 is
+// left to it as well. The comparisons with 0.1, 0.01 and 0.001 pick the
+// exact decimal exponent: each of these doubles is the first double at or
+// above its decimal value.
+bool AppendScaled42g(std::string& out, double value)
+{
+    const double magnitude = std::fabs(value);
+    double scaled;
+    int exponent;
+    if (magnitude >= 10.0) {
+        scaled = magnitude;
+        exponent = 1;
+    } else if (magnitude >= 1.0) {
+        scaled = magnitude * 10.0;
+        exponent = 0;
+    } else if (magnitude >= 0.1) {
+        scaled = magnitude * 100.0;
+        exponent = -1;
+    } else if (magnitude >= 0.01) {
+        scaled = magnitude * 1000.0;
+        exponent = -2;
+    } else if (magnitude >= 0.001) {
+        scaled = magnitude * 10000.0;
+        exponent = -3;
+    } else {
+        return false;
+    }
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (!(whole >= 10.0 && whole < 100.0) || std::fabs(fraction - 0.5) <= 1e-9) return false;
+    AppendRounded42g(out, std::signbit(value), int(whole) + (fraction > 0.5 ? 1 : 0), exponent);
+    return true;
 }
 
 }  // namespace
@@ -142,6 +195,8 @@ void AppendCell42g(std::string& out, double value)
             AppendEighths42g(out, int(eighths));
             return;
         }
+        // Anything else from 0.001 up, unless it lies at a hair from a tie.
+        if (AppendScaled42g(out, value)) return;
     }
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 2);

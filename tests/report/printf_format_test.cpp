@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -130,6 +131,113 @@ TEST_F(PrintfFormatTest, CellOfRandomValuesMatchesPrintf)
             unit(random) * 100.0,
             // fractions with small denominators, dyadic or not
             double(numerator(random)) / denominators[pick(random)],
+        };
+        for (double value : values) ASSERT_EQ(Cell(value), Printf("%*.*g", value, 4, 2)) << CPrintfG(value, 0, 17);
+    }
+}
+
+// The double nearest to digits * 10^exponent: a product of exact values, or a
+// correctly rounded quotient of them.
+double Decimal(long long digits, int exponent)
+{
+    double power = 1.0;
+    for (int i = 0; i < std::abs(exponent); ++i) power *= 10.0;
+    return exponent >= 0 ? double(digits) * power : double(digits) / power;
+}
+
+// Compares the cells of value, of the two doubles on either side of it and of
+// all their negatives with printf; returns the first mismatch, or "".
+std::string CellMismatchNear(double value)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double below = std::nextafter(value, -infinity), above = std::nextafter(value, infinity);
+    const double near[] = {std::nextafter(below, -infinity), below, value, above, std::nextafter(above, infinity)};
+    for (double candidate : near)
+        for (double signedValue : {candidate, -candidate}) {
+            const std::string expected = Printf("%*.*g", signedValue, 4, 2);
+            const std::string actual = Cell(signedValue);
+            if (actual != expected)
+                return CPrintfG(signedValue, 0, 17) + " printed \"" + actual + "\" instead of \"" + expected + "\"";
+        }
+    return "";
+}
+
+// Two significant digits change where a value crosses k * 10^j (the leading
+// digits or the exponent) and where it crosses the rounding point
+// (k + 0.5) * 10^j; a wrong exponent or a lost carry shows up right there.
+// The decades either side of the shortcut's range [0.001, 100) check the
+// hand-over to the general conversion.
+TEST_F(PrintfFormatTest, CellNearDigitAndRoundingBoundariesMatchesPrintf)
+{
+    for (int exponent = -4; exponent <= 2; ++exponent)
+        for (int k = 1; k <= 99; ++k) {
+            ASSERT_EQ(CellMismatchNear(Decimal(k, exponent)), "");
+            ASSERT_EQ(CellMismatchNear(Decimal(2 * k + 1, exponent) / 2.0), "");  // (k + 0.5) * 10^j
+        }
+}
+
+// Rounding up past 9.9 * 10^j carries into a new leading digit and exponent:
+// 9.96 -> "10", 99.51 -> "1e+02", 0.996 -> "1", 0.0996 -> "0.1",
+// 0.00996 -> "0.01"; and 0.001 is the smallest value the shortcut takes.
+TEST_F(PrintfFormatTest, CellCarriesIntoNextPowerOfTen)
+{
+    struct Sweep {
+        long long first, last;  // digits
+        int exponent;
+    };
+    const Sweep sweeps[] = {
+        {9900, 9999, -3},     // 9.900 .. 9.999, across 10
+        {99000, 99999, -3},   // 99.000 .. 99.999, across 100
+        {9900, 9999, -4},     // 0.9900 .. 0.9999, across 1
+        {9900, 9999, -5},     // across 0.1
+        {9900, 9999, -6},     // across 0.01
+        {9900, 10100, -7},    // 0.000990 .. 0.001010, the lower limit
+        {99990, 100010, -5},  // 0.99990 .. 1.00010, just around 1
+    };
+    for (const Sweep& sweep : sweeps)
+        for (long long digits = sweep.first; digits <= sweep.last; ++digits)
+            ASSERT_EQ(CellMismatchNear(Decimal(digits, sweep.exponent)), "");
+
+    const std::pair<double, const char*> known[] = {
+        {9.95, " 9.9"},  // 9.9499999999999993
+        {9.96, "  10"},
+        {-9.99, " -10"},
+        {99.49, "  99"},
+        {99.51, "1e+02"},
+        {99.99, "1e+02"},
+        {-99.99, "-1e+02"},
+        {0.994, "0.99"},
+        {0.996, "   1"},
+        {0.0994, "0.099"},
+        {0.0996, " 0.1"},
+        {0.00994, "0.0099"},
+        {0.00996, "0.01"},
+        {0.0123, "0.012"},
+        {0.0125, "0.013"},  // 0.012500000000000001, a hair above the tie
+        {-0.00123, "-0.0012"},
+        {0.001, "0.001"},
+        {std::nextafter(0.001, 0.0), "0.001"},
+        {0.000999, "0.001"},
+        {0.00099, "0.00099"},
+    };
+    for (const auto& [value, text] : known) EXPECT_EQ(Cell(value), text) << CPrintfG(value, 0, 17);
+}
+
+// Millions of values: spread over magnitudes around the shortcut's range,
+// uniform below 100, and short decimals that often lie on or next to a tie.
+TEST_F(PrintfFormatTest, CellOfMillionsOfRandomValuesMatchesPrintf)
+{
+    std::mt19937_64 random(31337);
+    std::uniform_real_distribution<double> logMagnitude(-5.0, 3.0);
+    std::uniform_real_distribution<double> below100(-100.0, 100.0);
+    std::uniform_int_distribution<long long> shortDigits(-9999, 9999);
+    std::uniform_int_distribution<int> shortExponent(-7, -1);
+    for (int i = 0; i < 1000000; ++i) {
+        const double sign = (random() & 1) ? -1.0 : 1.0;
+        const double values[] = {
+            sign * std::pow(10.0, logMagnitude(random)),
+            below100(random),
+            Decimal(shortDigits(random), shortExponent(random)),
         };
         for (double value : values) ASSERT_EQ(Cell(value), Printf("%*.*g", value, 4, 2)) << CPrintfG(value, 0, 17);
     }
