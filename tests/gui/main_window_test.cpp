@@ -71,15 +71,15 @@ void MainWindowTest::menuHasEveryCommandWithItsCaption()
     for (QAction* action : w.menuBar()->actions()) order << action->menu();
     QCOMPARE(order.size(), 3);
     for (int m = 0; m < menus.size(); ++m) {
-        const auto& [name, spec] = menus[m];
+        const auto& [name, captions] = menus[m];
         QMenu* menu = w.findChild<QMenu*>(name);
         QVERIFY2(menu, qPrintable(name));
         QCOMPARE(order[m], menu);
-        QCOMPARE(menu->title(), spec[0]);
+        QCOMPARE(menu->title(), captions[0]);
         QStringList items;
         for (QAction* action : menu->actions())
             if (!action->isSeparator()) items << action->objectName() << action->text();
-        QCOMPARE(items, spec.mid(1));
+        QCOMPARE(items, captions.mid(1));
         for (QAction* action : menu->actions()) QVERIFY(action->shortcut().isEmpty());
     }
     QVERIFY(w.Zobrazitvsledek1->isChecked());
