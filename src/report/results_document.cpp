@@ -26,20 +26,18 @@ public:
 void ResultsDocument::Clear()
 {
     entries_.clear();
+    openText_ = nullptr;
     lineCount_ = 0;
 }
 
 ResultsDocument::TextBlock& ResultsDocument::OpenTextBlock()
 {
-    if (!entries_.empty()) {
-        // The last block is ours to extend only when it is a text block.
-        if (auto* text = dynamic_cast<const TextBlock*>(entries_.back().block.get()))
-            return *const_cast<TextBlock*>(text);
+    if (!openText_) {
+        auto block = std::make_shared<TextBlock>();
+        openText_ = block.get();
+        entries_.push_back({lineCount_, std::move(block)});
     }
-    auto block = std::make_shared<TextBlock>();
-    TextBlock& ref = *block;
-    entries_.push_back({lineCount_, std::move(block)});
-    return ref;
+    return *openText_;
 }
 
 void ResultsDocument::AddLine(std::string line)
@@ -52,6 +50,7 @@ void ResultsDocument::AddBlock(std::shared_ptr<const ResultsBlock> block)
 {
     const std::int64_t count = block->LineCount();
     if (count == 0) return;
+    openText_ = nullptr;  // the next plain line starts a new text block
     entries_.push_back({lineCount_, std::move(block)});
     lineCount_ += count;
 }

@@ -26,6 +26,12 @@ public:
 
 class ResultsDocument {
 public:
+    ResultsDocument() = default;
+    // Views and hosts share one document through a pointer; a copy would
+    // share its open text block.
+    ResultsDocument(const ResultsDocument&) = delete;
+    ResultsDocument& operator=(const ResultsDocument&) = delete;
+
     void Clear();
     void AddLine(std::string line);
     void AddBlock(std::shared_ptr<const ResultsBlock> block);
@@ -47,6 +53,7 @@ private:
     TextBlock& OpenTextBlock();
 
     std::vector<Entry> entries_;
+    TextBlock* openText_ = nullptr;  // the last entry, while it is a text block
     std::int64_t lineCount_ = 0;
 };
 
