@@ -58,7 +58,9 @@ int main(int argc, char** argv)
     try {
         finished = RunComputation(host, session);
     } catch (const CliStop& stop) {
+        // The scripted answers did not fit the run: like a bad option, no results.
         std::cerr << stop.what() << std::endl;
+        return 2;
     }
     if (host.Results()) PrintResults(*host.Results());
     if (!finished) return 2;
