@@ -51,7 +51,6 @@ void CliHost::ExchangeMatrixColumns(int a, int b)
 
 void CliHost::ShowError(const std::string& text)
 {
-    showedError_ = true;
     std::cerr << text << std::endl;
 }
 

@@ -36,7 +36,6 @@ public:
 
     const std::shared_ptr<const ResultsDocument>& Results() const { return results_; }
     const StyledText& Equation() const { return equation_; }
-    bool ShowedError() const { return showedError_; }
 
 private:
     void ExchangeMatrixColumns(int a, int b);
@@ -48,7 +47,6 @@ private:
     std::optional<int> pendingSwapField_;  // first half of a field exchange
     std::shared_ptr<const ResultsDocument> results_;
     StyledText equation_;
-    bool showedError_ = false;
 };
 
 }  // namespace zv

@@ -1,7 +1,5 @@
 #include "report/results_file.h"
 
-#include <algorithm>
-
 #include "report/file_io.h"
 #include "report/text_encoding.h"
 
@@ -12,8 +10,7 @@ void SaveResults(const std::string& path, const ResultsDocument& doc)
     SaveFileAtomically(path, [&doc](std::ostream& out) {
         std::string buffer;
         doc.ForEachLine([&](std::string_view line) {
-            const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (unsigned char)c < 128; });
-            if (ascii)
+            if (IsAscii(line))
                 buffer.append(line);
             else
                 buffer += Utf8ToCp1250(line);

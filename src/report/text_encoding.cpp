@@ -61,12 +61,12 @@ std::size_t Utf8SequenceLength(std::string_view text)
     return code == 0xFFFD && i == 1 ? 0 : i;  // a real U+FFFD takes three bytes
 }
 
+}  // namespace
+
 bool IsAscii(std::string_view text)
 {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
-
-}  // namespace
 
 // Decodes the UTF-8 character at text[i] and advances i; U+FFFD for a byte
 // that does not start a well-formed sequence.

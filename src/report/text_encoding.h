@@ -10,6 +10,9 @@ namespace zv {
 // one byte) for a byte that does not start a well-formed sequence.
 char32_t NextUtf8CodePoint(std::string_view text, std::size_t& i);
 
+// True when every byte is below 128: such text is the same in both encodings.
+bool IsAscii(std::string_view text);
+
 // Characters without a Windows-1250 byte become '?'.
 std::string Utf8ToCp1250(std::string_view utf8);
 // Bytes that Windows-1250 leaves undefined become U+FFFD.
