@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "report/rtf_reader.h"
-#include "report/rtf_writer.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QFont>
 
-#include "report/styled_run.h"
+#include "rtf/styled_run.h"
 
 class QTextEdit;
 

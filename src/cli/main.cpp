@@ -5,10 +5,10 @@
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
 #include "engine/computation_driver.h"
-#include "report/compound_list_file.h"
-#include "report/file_io.h"
-#include "report/results_file.h"
-#include "report/rtf_writer.h"
+#include "io/compound_list_file.h"
+#include "io/file_io.h"
+#include "io/results_file.h"
+#include "rtf/rtf_writer.h"
 
 namespace {
 

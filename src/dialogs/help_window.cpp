@@ -8,8 +8,8 @@
 #include "app/app_texts.h"
 #include "app/styled_text_render.h"
 #include "dialogs/design_units.h"
-#include "report/file_io.h"
-#include "report/rtf_reader.h"
+#include "io/file_io.h"
+#include "rtf/rtf_reader.h"
 
 namespace zv::gui {
 

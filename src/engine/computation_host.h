@@ -11,7 +11,7 @@
 #include "chem/compound_fields.h"
 #include "chem/message_sink.h"
 #include "report/results_document.h"
-#include "report/styled_run.h"
+#include "rtf/styled_run.h"
 
 namespace zv {
 

@@ -7,9 +7,9 @@
 #include "engine/monomial_weights.h"
 #include "numeric/exponent_combinations.h"
 #include "report/matrix_printing.h"
-#include "report/rtf_reader.h"
-#include "report/rtf_styled.h"
-#include "report/text_encoding.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_styled.h"
+#include "io/text_encoding.h"
 
 namespace zv {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/equation_text.h"
 
 #include "report/printf_format.h"
-#include "report/rtf_styled.h"
+#include "rtf/rtf_styled.h"
 
 namespace zv {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/equation_text.h"
-#include "report/rtf_styled.h"
+#include "rtf/rtf_styled.h"
 
 namespace zv {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "gui_test_support.h"
 #include "engine/computation_driver.h"
-#include "report/rtf_writer.h"
+#include "rtf/rtf_writer.h"
 
 using namespace zv::gui;
 using namespace zv::gui::testing;

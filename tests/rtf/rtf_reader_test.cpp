@@ -1,13 +1,13 @@
 // Reading RTF into styled runs: the documents the computation frames, the
 // parts of RTF other writers use, and malformed input.
-#include "report/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "report/rtf_styled.h"
-#include "report/text_encoding.h"
+#include "rtf/rtf_styled.h"
+#include "io/text_encoding.h"
 #include "rtf_test_runs.h"
 
 namespace zv {

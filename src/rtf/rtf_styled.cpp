@@ -1,6 +1,6 @@
 // Wraps equation tokens in the RTF control words of their style and frames
 // the equation body as a document.
-#include "report/rtf_styled.h"
+#include "rtf/rtf_styled.h"
 
 namespace zv {
 

@@ -1,15 +1,15 @@
 // Writing styled runs as RTF: the exact bytes of a small document, and that
 // reading the output gives back the same runs.
-#include "report/rtf_writer.h"
+#include "rtf/rtf_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "report/rtf_reader.h"
-#include "report/rtf_styled.h"
-#include "report/text_encoding.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_styled.h"
+#include "io/text_encoding.h"
 #include "rtf_test_runs.h"
 
 namespace zv {

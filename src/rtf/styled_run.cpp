@@ -1,5 +1,5 @@
 // Plain text of styled runs.
-#include "report/styled_run.h"
+#include "rtf/styled_run.h"
 
 namespace zv {
 

@@ -1,5 +1,5 @@
 // Conversions between UTF-8 and Windows-1250 through the C library's iconv.
-#include "report/text_encoding.h"
+#include "io/text_encoding.h"
 
 #include <iconv.h>
 

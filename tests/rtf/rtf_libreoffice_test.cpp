@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "report/file_io.h"
-#include "report/rtf_reader.h"
-#include "report/rtf_writer.h"
+#include "io/file_io.h"
+#include "rtf/rtf_reader.h"
+#include "rtf/rtf_writer.h"
 #include "rtf_test_runs.h"
 
 namespace zv {
@@ -32,7 +32,7 @@ StyledText ExpectedEquation()
 
 TEST(RtfLibreOfficeTest, ReadsDocumentWrittenByLibreOffice)
 {
-    EXPECT_EQ(ReadRtf(ReadWholeFile(ZV_REPORT_TEST_DATA "/libreoffice_written.rtf")), ExpectedEquation());
+    EXPECT_EQ(ReadRtf(ReadWholeFile(ZV_RTF_TEST_DATA "/libreoffice_written.rtf")), ExpectedEquation());
 }
 
 // Runs only where LibreOffice is installed: it reads our RTF and writes its

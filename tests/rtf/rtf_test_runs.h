@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "report/styled_run.h"
+#include "rtf/styled_run.h"
 
 namespace zv {
 

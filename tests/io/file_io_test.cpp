@@ -1,6 +1,6 @@
 // Reading whole files and replacing files safely: a failed save must leave
 // the old file as it was and no temporary file behind.
-#include "report/file_io.h"
+#include "io/file_io.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,5 +1,5 @@
 // Control words around equation tokens and the document frame.
-#include "report/rtf_styled.h"
+#include "rtf/rtf_styled.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The compound list file: the trimmed formulas of the non-empty compound
 // fields, one per line ended by CR LF, in Windows-1250; read back line k into
 // field k.
-#include "report/compound_list_file.h"
+#include "io/compound_list_file.h"
 
-#include "report/file_io.h"
-#include "report/text_encoding.h"
+#include "io/file_io.h"
+#include "io/text_encoding.h"
 
 namespace zv {
 

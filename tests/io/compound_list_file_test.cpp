@@ -1,6 +1,6 @@
 // The compound list file: what saving writes, how reading splits lines into
 // fields, and the round trip through a real file.
-#include "report/compound_list_file.h"
+#include "io/compound_list_file.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "report/file_io.h"
+#include "io/file_io.h"
 
 namespace zv {
 namespace {

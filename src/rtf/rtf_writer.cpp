@@ -1,12 +1,12 @@
 // Writes styled runs as an RTF document of ASCII bytes: Windows-1250 text as
 // \'hh, other characters as \uN with a "?" for readers without Unicode, and
 // only the style changes between runs as control words.
-#include "report/rtf_writer.h"
+#include "rtf/rtf_writer.h"
 
 #include <array>
 #include <unordered_map>
 
-#include "report/text_encoding.h"
+#include "io/text_encoding.h"
 
 namespace zv {
 namespace {

@@ -1,6 +1,6 @@
 // Windows-1250 at the file boundary: Czech letters both ways, and what has no
 // counterpart on the other side.
-#include "report/text_encoding.h"
+#include "io/text_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // is kept: the text with its paragraph breaks, sub- and superscript, bold and
 // italic; fonts matter only for the code page of their 8-bit text, and every
 // other control word is ignored.
-#include "report/rtf_reader.h"
+#include "rtf/rtf_reader.h"
 
 #include <iconv.h>
 
@@ -15,7 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "report/text_encoding.h"
+#include "io/text_encoding.h"
 
 namespace zv {
 namespace {

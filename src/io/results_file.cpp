@@ -1,7 +1,7 @@
-#include "report/results_file.h"
+#include "io/results_file.h"
 
-#include "report/file_io.h"
-#include "report/text_encoding.h"
+#include "io/file_io.h"
+#include "io/text_encoding.h"
 
 namespace zv {
 

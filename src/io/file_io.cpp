@@ -1,6 +1,6 @@
 // Reading a whole file, and replacing a file through a temporary file beside
 // it so that a failed save never leaves a half-written file behind.
-#include "report/file_io.h"
+#include "io/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
