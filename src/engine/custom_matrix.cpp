@@ -46,7 +46,7 @@ std::size_t SkipDigits(std::string_view s, std::size_t i)
 
 }  // namespace
 
-// [+-]? (digits [sep digits] | sep digits) ([eE] [+-]? digits)?, finite.
+// [+-]? (digits [sep [digits]] | sep digits) ([eE] [+-]? digits)?, finite.
 std::optional<double> ParseTypedNumber(std::string_view token, char decimalSeparator)
 {
     std::string normal;  // the same number with a point, for from_chars
@@ -58,11 +58,14 @@ std::optional<double> ParseTypedNumber(std::string_view token, char decimalSepar
     const bool hasInt = i > intStart;
     normal.append(token.substr(intStart, i - intStart));
     if (i < token.size() && token[i] == decimalSeparator) {
+        // "2." is 2, as C and Pascal readers take it; "." alone is no number.
         const std::size_t fracStart = ++i;
         i = SkipDigits(token, i);
-        if (i == fracStart) return std::nullopt;
-        normal += '.';
-        normal.append(token.substr(fracStart, i - fracStart));
+        if (i == fracStart && !hasInt) return std::nullopt;
+        if (i > fracStart) {
+            normal += '.';
+            normal.append(token.substr(fracStart, i - fracStart));
+        }
     } else if (!hasInt) {
         return std::nullopt;
     }

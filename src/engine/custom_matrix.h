@@ -19,7 +19,7 @@ std::vector<std::string_view> SplitTypedLines(std::string_view text);
 // The numbers of one line: tokens between blanks (spaces and tabs).
 std::vector<std::string_view> SplitTypedTokens(std::string_view line);
 
-// A number of a typed matrix: [+-]?(digits[sep digits] | sep digits)([eE][+-]?digits)?,
+// A number of a typed matrix: [+-]?(digits[sep[digits]] | sep digits)([eE][+-]?digits)?,
 // finite; anything else (inf, nan, hexadecimal, a foreign separator) is no number.
 std::optional<double> ParseTypedNumber(std::string_view token, char decimalSeparator);
 

@@ -17,7 +17,11 @@ TEST(ParseTypedNumber, AcceptsOnlyPlainDecimalNumbers)
         {"2", '.', 2.0},        {"-2", '.', -2.0},       {"+3", '.', 3.0},      {"0.5", '.', 0.5},
         {".5", '.', 0.5},       {"-.5", '.', -0.5},      {"1e3", '.', 1000.0},  {"1.5E-2", '.', 0.015},
         {"0,5", ',', 0.5},      {"1e-400", '.', 0.0},    {"007", '.', 7.0},     {"0,5", '.', std::nullopt},
-        {"0.5", ',', std::nullopt}, {"1.", '.', std::nullopt}, {".", '.', std::nullopt}, {"", '.', std::nullopt},
+        {"2.", '.', 2.0},       {"-4.", '.', -4.0},      {"+3,", ',', 3.0},     {"2.e2", '.', 200.0},
+        {"5.E-1", '.', 0.5},    {"-0.", '.', -0.0},      {"2.", ',', std::nullopt}, {"2,", '.', std::nullopt},
+        {".e5", '.', std::nullopt}, {"-.", '.', std::nullopt}, {",", ',', std::nullopt}, {"2..", '.', std::nullopt},
+        {"2.5.", '.', std::nullopt}, {"e5", '.', std::nullopt},
+        {"0.5", ',', std::nullopt}, {".", '.', std::nullopt}, {"", '.', std::nullopt},
         {"2a", '.', std::nullopt},  {"1/2", '.', std::nullopt}, {"inf", '.', std::nullopt},
         {"nan", '.', std::nullopt}, {"0x10", '.', std::nullopt}, {"1e", '.', std::nullopt},
         {"1e+", '.', std::nullopt}, {"--1", '.', std::nullopt}, {"1e400", '.', std::nullopt},
@@ -53,7 +57,7 @@ TEST_F(WaterMatrix, ShapeBalanceAndIndependence)
         bool ok;
     };
     const std::vector<Case> cases = {
-        {"2 1 -2", true},       {"  2   1  -2  ", true}, {"2 1 -2\n", true},   {"2 1 -2\r\n", true},
+        {"2 1 -2", true},       {"2. 1. -2.", true},     {"  2   1  -2  ", true}, {"2 1 -2\n", true},   {"2 1 -2\r\n", true},
         {"2\t1\t-2", true},     {"-4 -2 4", true},       {"1 0.5 -1", true},   {"2 1 -1", false},
         {"0 0 0", false},       {"2 1", false},          {"2 1 -2 0", false},  {"2 1 -2\n2 1 -2", false},
         {"", false},            {"\n2 1 -2", false},     {"2 1 -2\n\n", false}, {"2a 1 -2", false}, {"2 1 -2\n2 1 -2\n", false},
@@ -83,6 +87,8 @@ TEST_F(WaterMatrix, EveryElementIsBalancedNotOnlyTheFirstRankMany)
 TEST_F(WaterMatrix, DecimalSeparatorIsTheUsers)
 {
     EXPECT_TRUE(ValidateCustomMatrix(session, "1 0,5 -1", ','));
+    EXPECT_TRUE(ValidateCustomMatrix(session, "2, 1, -2,", ','));
+    EXPECT_FALSE(ValidateCustomMatrix(session, "2. 1. -2.", ','));
     EXPECT_FALSE(ValidateCustomMatrix(session, "1 0.5 -1", ','));
 }
 
