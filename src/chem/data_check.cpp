@@ -2,16 +2,34 @@
 // the 20 compound fields, stopping at the first faulty formula.
 #include "chem/data_check.h"
 
+#include <algorithm>
 #include <string>
 
 #include "chem/formula_parser.h"
 
 namespace zv {
 
+namespace {
+
+bool HasAtoms(const CompoundTable& table, int row)
+{
+    const auto& cells = table.composition[std::size_t(row)];
+    return std::any_of(cells.begin(), cells.end(), [](int atoms) { return atoms != 0; });
+}
+
+}  // namespace
+
 bool CheckCompound(CompoundTable& table, std::string_view text, int fieldIndex, MessageSink& sink)
 {
     if (text.empty()) return true;
-    if (!ParseCompound(table, text, fieldIndex, table.compoundCount, sink)) return false;
+    const int row = table.compoundCount;
+    if (!ParseCompound(table, text, fieldIndex, row, sink)) return false;
+    // H0 would be a compound made of nothing, which every reaction could
+    // create or destroy at will.
+    if (!HasAtoms(table, row)) {
+        sink.ShowError(FormulaFaultMessage(fieldIndex, "Sloučenina bez atomů)"));
+        return false;
+    }
     ++table.compoundCount;
     return true;
 }

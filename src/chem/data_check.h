@@ -10,7 +10,8 @@
 namespace zv {
 
 // One field: an empty text is skipped, anything else is parsed into the
-// next row. Returns false after the parser has shown its message.
+// next row, which must hold at least one atom. Returns false after its
+// message has been shown.
 bool CheckCompound(CompoundTable& table, std::string_view text, int fieldIndex, MessageSink& sink);
 
 // Resets the table and checks fields 1 … 20 in order, stopping at the first

@@ -94,12 +94,16 @@ AddResult AddToLastElement(CompoundTable& table, long long amount, int row)
     return AddResult::Ok;
 }
 
+std::string FormulaFaultMessage(int fieldIndex, std::string_view reason)
+{
+    return "Sloučenina č. " + std::to_string(fieldIndex + 1) + " je chybná (" + std::string(reason);
+}
+
 bool ParseCompound(CompoundTable& table, std::string_view text, int fieldIndex, int row, MessageSink& sink)
 {
     CheckRow(row);
-    const std::string prefix = "Sloučenina č. " + std::to_string(fieldIndex + 1) + " je chybná (";
     auto fail = [&](const char* reason) {
-        sink.ShowError(prefix + reason);
+        sink.ShowError(FormulaFaultMessage(fieldIndex, reason));
         return false;
     };
 

@@ -18,6 +18,9 @@ AddResult AddElement(CompoundTable& table, std::string_view symbol, long long co
 // Adds amount atoms to the element entered last.
 AddResult AddToLastElement(CompoundTable& table, long long amount, int row);
 
+// "Sloučenina č. N je chybná (<reason>" for the field with index fieldIndex.
+std::string FormulaFaultMessage(int fieldIndex, std::string_view reason);
+
 // Parses text (the field with index fieldIndex) into row. On a fault shows
 // "Sloučenina č. N je chybná (<reason>" and returns false.
 bool ParseCompound(CompoundTable& table, std::string_view text, int fieldIndex, int row, MessageSink& sink);

@@ -178,6 +178,52 @@ TEST_F(DataCheckTest, ExchangeWithAnEmptyField)
     EXPECT_THROW(SwapCompoundFields(fields, -1, 0), std::out_of_range);
 }
 
+TEST_F(DataCheckTest, CompoundWithoutAtomsIsRefused)
+{
+    // Field 2 holds water, so H and O may already be known; the tested
+    // formula sits in the given field.
+    struct Case {
+        int field;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {1, "H0"}, {3, "H0O0"}, {20, "C0H0"}, {4, "Na00"}, {5, "H0H0"}, {6, "Xyz0"},
+    };
+    for (const Case& c : cases) {
+        fields.texts = {};
+        sink.messages.clear();
+        Fill({{2, "H2O"}, {c.field, c.text}});
+        EXPECT_FALSE(CheckData(fields, table, sink)) << c.text;
+        EXPECT_EQ(sink.messages, (std::vector<std::string>{FaultMessage(c.field, "Sloučenina bez atomů)")})) << c.text;
+        EXPECT_EQ(table.compoundCount, c.field < 2 ? 0 : 1) << c.text;
+    }
+}
+
+TEST_F(DataCheckTest, CompoundWithSomeAtomsKeepsItsZeroElements)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> elements;
+        std::vector<int> row;
+    };
+    const std::vector<Case> cases = {
+        {"H0O", {"H", "O"}, {0, 1}},
+        {"C0H0O2", {"C", "H", "O"}, {0, 0, 2}},
+        {"H1H0", {"H"}, {1}},
+        {"O0O1", {"O"}, {1}},
+    };
+    for (const Case& c : cases) {
+        fields.texts = {};
+        sink.messages.clear();
+        Fill({{3, c.text}});
+        ASSERT_TRUE(CheckData(fields, table, sink)) << c.text;
+        EXPECT_TRUE(sink.messages.empty()) << c.text;
+        EXPECT_EQ(table.compoundCount, 1);
+        EXPECT_EQ(Elements(), c.elements) << c.text;
+        EXPECT_EQ(Row(0), c.row) << c.text;
+    }
+}
+
 TEST_F(DataCheckTest, CheckCompoundSkipsEmptyText)
 {
     EXPECT_TRUE(CheckCompound(table, "", 4, sink));
