@@ -58,7 +58,7 @@ bool CliHost::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
 {
     if (!matrixText_) return false;  // "Automaticky"
     if (request.validate(*matrixText_)) return true;
-    throw CliStop(kRejectedMatrixMessage);
+    throw CliStop(kRejectedMatrixMessage, CliStop::Results::Print);
 }
 
 int CliHost::ChooseExcludedVector(const std::vector<std::string>& items)
@@ -67,7 +67,8 @@ int CliHost::ChooseExcludedVector(const std::vector<std::string>& items)
     const int answer = exclusions_[nextExclusion_++];
     if (answer >= int(items.size()))
         throw CliStop("zirivorividerad-cli: položka " + std::to_string(answer) +
-                      " volby -x je mimo třídu (počet vektorů ve třídě: " + std::to_string(items.size()) + ")");
+                      " volby -x je mimo třídu (počet vektorů ve třídě: " + std::to_string(items.size()) + ")",
+                      CliStop::Results::Drop);
     return answer;
 }
 

@@ -15,7 +15,15 @@ namespace zv {
 // the end (a rejected typed matrix, an exclusion index outside its class).
 class CliStop : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Results { Print, Drop };
+    CliStop(const std::string& message, Results results) : std::runtime_error(message), results_(results) {}
+    // A rejected matrix is a stop at a message like any other: the results so
+    // far still go to standard output. An answer that does not fit the run
+    // is a usage error and prints none.
+    bool PrintsResults() const { return results_ == Results::Print; }
+
+private:
+    Results results_;
 };
 
 class CliHost : public ComputationHost {

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     try {
         finished = RunComputation(host, session);
     } catch (const CliStop& stop) {
-        // The scripted answers did not fit the run: like a bad option, no results.
+        if (stop.PrintsResults() && host.Results()) PrintResults(*host.Results());
         std::cerr << stop.what() << std::endl;
         return 2;
     }

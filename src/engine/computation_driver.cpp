@@ -133,6 +133,12 @@ bool RunComputation(ComputationHost& host, Session& session)
     session.matrixReactionCount = reactions;
     session.customMatrixAccepted = false;
 
+    // The compounds and their composition are in the results before the
+    // matrix dialog opens: they are what a typed matrix is checked against.
+    session.results = std::make_shared<ResultsDocument>();
+    WriteCompoundLines(host, session, *session.results);
+    host.ResultsChanged(session.results);
+
     CustomMatrixRequest request;
     request.groupCaption =
         "Dovazavmetrickou matici můžete změnit za vlastní (velikost " + Int(reactions) + " x " + Int(n) + ")";
@@ -146,10 +152,6 @@ bool RunComputation(ComputationHost& host, Session& session)
     if (session.customMatrixAccepted)
         for (int c = 0; c < n; ++c)
             for (int j = 0; j < reactions; ++j) S[c][j] = session.customMatrix[std::size_t(c)][std::size_t(j)];
-
-    session.results = std::make_shared<ResultsDocument>();
-    WriteCompoundLines(host, session, *session.results);
-    host.ResultsChanged(session.results);
 
     // Key compounds: the first q independent rows of S must be compounds 0 … q−1.
     const int q = MatrixRank(S);
