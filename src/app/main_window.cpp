@@ -442,7 +442,7 @@ void TAplikace::Open1Click()
         if (AskSaveEquation() == SaveAnswer::Cancel) return;
         const QString path = ChooseFile(*Otevrit(), QStringLiteral("TXT"), false);
         if (path.isEmpty()) return;
-        const std::array<std::string, 20> fields = LoadCompoundList(ToLocalPath(path));
+        const std::array<std::string, 20> fields = LoadCompoundList(ToLocalPath(path)).fields;
         for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, fields[std::size_t(k)]);
         session_.dataChecked = false;
     });

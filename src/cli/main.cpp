@@ -41,9 +41,13 @@ int main(int argc, char** argv)
             std::fputs(kCliUsage, stdout);
             return 0;
         }
-        if (options.compoundFile)
-            fields = LoadCompoundList(*options.compoundFile);
-        else
+        if (options.compoundFile) {
+            const CompoundList list = LoadCompoundList(*options.compoundFile);
+            fields = list.fields;
+            if (list.linesNotLoaded > 0)
+                std::cerr << "zirivorividerad-cli: " << *options.compoundFile << ": "
+                          << LinesNotLoadedMessage(list.linesNotLoaded) << "\n";
+        } else
             for (std::size_t k = 0; k < options.formulas.size(); ++k) fields[k] = options.formulas[k];
         if (options.matrixFile) matrixText = ReadWholeFile(*options.matrixFile);
     } catch (const std::exception& e) {

@@ -30,24 +30,39 @@ std::string FormatCompoundList(const std::array<std::string, 20>& fields)
     return Utf8ToCp1250(text);
 }
 
-std::array<std::string, 20> ParseCompoundList(std::string_view bytes)
+CompoundList ParseCompoundList(std::string_view bytes)
 {
     const std::size_t nul = bytes.find('\0');
     if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
-    const std::string text = Cp1250ToUtf8(bytes);
+    // Today's editors save UTF-8 with a byte order mark; without one the
+    // file is in the system's code page.
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    const std::string text =
+        bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark ? ValidUtf8(bytes.substr(kUtf8Mark.size())) : Cp1250ToUtf8(bytes);
 
-    std::array<std::string, 20> fields;
+    CompoundList list;
     std::size_t line = 0;
     std::size_t start = 0;
-    while (start < text.size() && line < fields.size()) {
+    while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
         if (end == std::string::npos) end = text.size();
-        fields[line++] = TrimControl(std::string_view(text).substr(start, end - start));
+        std::string trimmed = TrimControl(std::string_view(text).substr(start, end - start));
+        if (line < list.fields.size())
+            list.fields[line] = std::move(trimmed);
+        else if (!trimmed.empty())
+            ++list.linesNotLoaded;
+        ++line;
         // CR LF is one line end; a line end at the very end starts no further line.
         start = end;
         if (start < text.size()) start += text.compare(start, 2, "\r\n") == 0 ? 2 : 1;
     }
-    return fields;
+    return list;
+}
+
+std::string LinesNotLoadedMessage(int linesNotLoaded)
+{
+    return "Načteno bylo prvních 20 řádků souboru. Další řádky se vzorci nebyly načteny (počet: " +
+           std::to_string(linesNotLoaded) + ").";
 }
 
 void SaveCompoundList(const std::string& path, const std::array<std::string, 20>& fields)
@@ -55,6 +70,6 @@ void SaveCompoundList(const std::string& path, const std::array<std::string, 20>
     SaveFileAtomically(path, FormatCompoundList(fields));
 }
 
-std::array<std::string, 20> LoadCompoundList(const std::string& path) { return ParseCompoundList(ReadWholeFile(path)); }
+CompoundList LoadCompoundList(const std::string& path) { return ParseCompoundList(ReadWholeFile(path)); }
 
 }  // namespace zv

@@ -14,11 +14,22 @@ std::string TrimControl(std::string_view text);
 // File bytes for the 20 field texts (UTF-8): non-empty trimmed texts only.
 std::string FormatCompoundList(const std::array<std::string, 20>& fields);
 
-// Field texts (UTF-8) from file bytes: cut at the first NUL, lines end at CR,
-// LF or CR LF, line k trimmed into field k, at most 20 lines, the rest "".
-std::array<std::string, 20> ParseCompoundList(std::string_view bytes);
+// A compound list as read: the 20 field texts (UTF-8), and how many lines
+// after the 20th hold text; those are not loaded.
+struct CompoundList {
+    std::array<std::string, 20> fields;
+    int linesNotLoaded = 0;
+};
+
+// The list from file bytes: cut at the first NUL; Windows-1250, or UTF-8
+// after a byte order mark (the mark dropped); lines end at CR, LF or CR LF;
+// line k trimmed into field k, at most 20 lines, the rest "".
+CompoundList ParseCompoundList(std::string_view bytes);
+
+// What the user is told when linesNotLoaded lines were left out.
+std::string LinesNotLoadedMessage(int linesNotLoaded);
 
 void SaveCompoundList(const std::string& path, const std::array<std::string, 20>& fields);
-std::array<std::string, 20> LoadCompoundList(const std::string& path);
+CompoundList LoadCompoundList(const std::string& path);
 
 }  // namespace zv

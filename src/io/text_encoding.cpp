@@ -114,6 +114,23 @@ char32_t NextUtf8CodePoint(std::string_view text, std::size_t& i)
     return code;
 }
 
+std::string ValidUtf8(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = Utf8SequenceLength(bytes.substr(i));
+        if (length == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(bytes.substr(i, length));
+            i += length;
+        }
+    }
+    return out;
+}
+
 std::string Utf8ToCp1250(std::string_view utf8)
 {
     if (IsAscii(utf8)) return std::string(utf8);

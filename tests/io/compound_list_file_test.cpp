@@ -90,8 +90,52 @@ TEST(CompoundListFileTest, ReadingPutsLineKIntoFieldK)
         {"NUL first", std::string("\0H2O\r\n", 6), Fields{}},
         {"lines after 20 ignored", twentyFive, first20},
         {"Windows-1250", "\xC8pavek\r\nvoda \x9E\r\n", MakeFields({"Čpavek", "voda ž"})},
+        {"UTF-8 mark dropped", "\xEF\xBB\xBFH2\r\nO2\r\n", MakeFields({"H2", "O2"})},
+        {"UTF-8 after the mark", "\xEF\xBB\xBF\xC4\x8Cpavek\nvoda \xC5\xBE", MakeFields({"Čpavek", "voda ž"})},
+        {"UTF-8 mark alone", "\xEF\xBB\xBF", Fields{}},
+        {"UTF-8 mark then blanks", "\xEF\xBB\xBF  H2\r\n\r\nO2", MakeFields({"H2", "", "O2"})},
+        {"malformed after the mark", "\xEF\xBB\xBFvoda \x9E", MakeFields({"voda \xEF\xBF\xBD"})},
+        {"mark not at the start", "H2\r\n\xEF\xBB\xBFO2", MakeFields({"H2", "ď»żO2"})},
+        {"half a mark", "\xEF\xBBH2", MakeFields({"ď»H2"})},
+        {"NUL before the mark", std::string("\0\xEF\xBB\xBFH2", 6), Fields{}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ParseCompoundList(c.bytes), c.fields) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(ParseCompoundList(c.bytes).fields, c.fields) << c.name;
+}
+
+TEST(CompoundListFileTest, CountsTheLinesWithTextAfterTheTwentieth)
+{
+    const auto lines = [](int count, const char* end) {
+        std::string text;
+        for (int k = 1; k <= count; ++k) text += "L" + std::to_string(k) + end;
+        return text;
+    };
+    Fields first20;
+    for (int k = 0; k < 20; ++k) first20[k] = "L" + std::to_string(k + 1);
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int linesNotLoaded;
+    };
+    const Case cases[] = {
+        {"exactly twenty", lines(20, "\r\n"), 0},
+        {"twenty without last end", lines(20, "\r\n").substr(0, lines(20, "\r\n").size() - 2), 0},
+        {"twenty-one", lines(21, "\r\n"), 1},
+        {"twenty-five", lines(25, "\r\n"), 5},
+        {"last line without end", lines(22, "\n") + "X", 3},
+        {"lone CR ends", lines(23, "\r"), 3},
+        {"blank lines after twenty", lines(20, "\r\n") + "\r\n  \r\n\t\n", 0},
+        {"blank and text after twenty", lines(20, "\r\n") + "\r\nX\r\n \r\nY", 2},
+        {"cut at NUL", lines(22, "\r\n") + std::string("\0L23\r\n", 6), 2},
+        {"after the UTF-8 mark", "\xEF\xBB\xBF" + lines(24, "\n"), 4},
+    };
+    for (const Case& c : cases) {
+        const CompoundList list = ParseCompoundList(c.bytes);
+        EXPECT_EQ(list.linesNotLoaded, c.linesNotLoaded) << c.name;
+        EXPECT_EQ(list.fields, first20) << c.name;
+    }
+    EXPECT_EQ(LinesNotLoadedMessage(5),
+              "Načteno bylo prvních 20 řádků souboru. Další řádky se vzorci nebyly načteny (počet: 5).");
 }
 
 class CompoundListFileOnDisk : public ::testing::Test {
@@ -115,11 +159,11 @@ TEST_F(CompoundListFileOnDisk, SaveAndLoadRoundTrip)
     const std::string path = Path("list.txt");
     SaveCompoundList(path, MakeFields({"H2O", "", "  NaCl ", "", "Čpavek"}));
     EXPECT_EQ(ReadWholeFile(path), "H2O\r\nNaCl\r\n\xC8pavek\r\n");
-    EXPECT_EQ(LoadCompoundList(path), MakeFields({"H2O", "NaCl", "Čpavek"}));
+    EXPECT_EQ(LoadCompoundList(path).fields, MakeFields({"H2O", "NaCl", "Čpavek"}));
 
     // Saving again replaces the whole content.
     SaveCompoundList(path, MakeFields({"O2"}));
-    EXPECT_EQ(LoadCompoundList(path), MakeFields({"O2"}));
+    EXPECT_EQ(LoadCompoundList(path).fields, MakeFields({"O2"}));
 }
 
 TEST_F(CompoundListFileOnDisk, MissingFileCannotBeOpened)

@@ -82,5 +82,27 @@ TEST(TextEncodingTest, InvalidUtf8IsReplacedNotFatal)
     }
 }
 
+TEST(TextEncodingTest, ValidUtf8KeepsWellFormedTextAndMarksTheRest)
+{
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        std::string input;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"H2O", "H2O"},
+        {"Čpavek ž €", "Čpavek ž €"},
+        {"\xEF\xBF\xBD", fffd},                        // a real U+FFFD stays one
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},  // four bytes
+        {"a\x9E" "b", "a" + fffd + "b"},                 // a Windows-1250 byte
+        {"a\xC3", "a" + fffd},                           // truncated at the end
+        {"\xC0\xAF", fffd + fffd},                      // overlong slash
+        {"\xED\xA0\x80" "x", fffd + fffd + fffd + "x"}, // encoded surrogate
+        {std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ValidUtf8(c.input), c.expected) << c.input;
+}
+
 }  // namespace
 }  // namespace zv
