@@ -19,9 +19,11 @@ const char* const kCliUsage =
     "                         čárkami, nebo „auto“ (výchozí: auto)\n"
     "  -r, --results SOUBOR   uloží mezivýsledky (Windows-1250, CR LF)\n"
     "  -e, --equation SOUBOR  uloží rovnici jako RTF\n"
+    "  -q, --quiet            nevypíše mezivýsledky na standardní výstup (soubory -r a -e\n"
+    "                         se zapíší)\n"
     "  -h, --help             vypíše tuto nápovědu\n"
     "\n"
-    "Standardní výstup: text mezivýsledků. Návratový kód: 0 výpočet proběhl, 2 výpočet skončil\n"
+    "Standardní výstup: text mezivýsledků (bez -q). Návratový kód: 0 výpočet proběhl, 2 výpočet skončil\n"
     "hlášením (text na standardním chybovém výstupu), 1 fatální numerická chyba.\n";
 
 namespace {
@@ -74,6 +76,8 @@ CliOptions ParseCliOptions(int argc, char** argv)
             options.resultsFile = value("-r");
         } else if (arg == "-e" || arg == "--equation") {
             options.equationFile = value("-e");
+        } else if (arg == "-q" || arg == "--quiet") {
+            options.quiet = true;
         } else if (arg == "-h" || arg == "--help") {
             options.help = true;
         } else {

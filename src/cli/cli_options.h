@@ -22,6 +22,7 @@ struct CliOptions {
     std::vector<int> exclusions;              // -x: indexes, −1 for "auto"
     std::optional<std::string> resultsFile;   // -r
     std::optional<std::string> equationFile;  // -e
+    bool quiet = false;                       // -q: no results text on stdout
     bool help = false;
 };
 

@@ -1,33 +1,16 @@
 // zirivorividerad-cli: the computation of the desktop program for scripts and tests.
 #include <cstdio>
+#include <functional>
 #include <iostream>
 
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
+#include "cli/stdout_lines.h"
 #include "engine/computation_driver.h"
 #include "io/compound_list_file.h"
 #include "io/file_io.h"
 #include "io/results_file.h"
 #include "rtf/rtf_writer.h"
-
-namespace {
-
-void PrintResults(const zv::ResultsDocument& doc)
-{
-    std::string buffer;
-    doc.ForEachLine([&](std::string_view line) {
-        buffer.append(line);
-        buffer += '\n';
-        if (buffer.size() > (1 << 20)) {
-            std::fwrite(buffer.data(), 1, buffer.size(), stdout);
-            buffer.clear();
-        }
-    });
-    std::fwrite(buffer.data(), 1, buffer.size(), stdout);
-    std::fflush(stdout);
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -58,22 +41,42 @@ int main(int argc, char** argv)
     CliHost host(fields, matrixText, options.exclusions);
     Session session;
     session.polynomialDegree = options.degree;
+    // Standard output and the results file take each line from one formatting.
+    StdoutLines stdoutLines;
+    const std::function<void(std::string_view)> printLine = [&stdoutLines](std::string_view line) {
+        stdoutLines.Add(line);
+    };
     bool finished = false;
     try {
         finished = RunComputation(host, session);
     } catch (const CliStop& stop) {
-        if (stop.PrintsResults() && host.Results()) PrintResults(*host.Results());
+        if (stop.PrintsResults() && !options.quiet && host.Results()) host.Results()->ForEachLine(printLine);
+        stdoutLines.Flush();
         std::cerr << stop.what() << std::endl;
         return 2;
     }
-    if (host.Results()) PrintResults(*host.Results());
+    std::string failure;
+    if (finished && options.resultsFile) {
+        try {
+            SaveResults(*options.resultsFile, *host.Results(), options.quiet ? nullptr : printLine);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    // Without a results file, or when it could not be created, nothing is printed yet.
+    if (!options.quiet && host.Results() && stdoutLines.LineCount() == 0) host.Results()->ForEachLine(printLine);
+    stdoutLines.Flush();
     if (!finished) return 2;
 
-    try {
-        if (options.resultsFile) SaveResults(*options.resultsFile, *host.Results());
-        if (options.equationFile) SaveFileAtomically(*options.equationFile, WriteRtf(host.Equation()));
-    } catch (const std::exception& e) {
-        std::cerr << "zirivorividerad-cli: " << e.what() << "\n";
+    if (failure.empty() && options.equationFile) {
+        try {
+            SaveFileAtomically(*options.equationFile, WriteRtf(host.Equation()));
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    if (!failure.empty()) {
+        std::cerr << "zirivorividerad-cli: " << failure << "\n";
         return 2;
     }
     return 0;

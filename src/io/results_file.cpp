@@ -5,11 +5,13 @@
 
 namespace zv {
 
-void SaveResults(const std::string& path, const ResultsDocument& doc)
+void SaveResults(const std::string& path, const ResultsDocument& doc,
+                 const std::function<void(std::string_view)>& copyLine)
 {
-    SaveFileAtomically(path, [&doc](std::ostream& out) {
+    SaveFileAtomically(path, [&](std::ostream& out) {
         std::string buffer;
         doc.ForEachLine([&](std::string_view line) {
+            if (copyLine) copyLine(line);
             if (IsAscii(line))
                 buffer.append(line);
             else

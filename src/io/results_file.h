@@ -2,12 +2,18 @@
 // each ended by CR LF (the last one too).
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "report/results_document.h"
 
 namespace zv {
 
-void SaveResults(const std::string& path, const ResultsDocument& doc);
+// copyLine, when given, receives every line (UTF-8, without line end) as it
+// is written, so that a caller showing the same text elsewhere formats each
+// line once. When the file cannot be created it receives nothing.
+void SaveResults(const std::string& path, const ResultsDocument& doc,
+                 const std::function<void(std::string_view)>& copyLine = nullptr);
 
 }  // namespace zv
