@@ -75,6 +75,9 @@ MonomialWeights::MonomialWeights(const NRMat<int>& E, const NRMat<double>& X1, c
 
 double MonomialWeights::RawEntry(int row, int col) const
 {
+    // With no conserved form (composition of rank 0) every weight vector is
+    // empty and every difference is 0.
+    if (forms_ == 0) return 0.0;
     const double* a = &w1_[std::size_t(col) * forms_];
     const double* b = &w2_[std::size_t(row) * forms_];
     double sum = 0.0;

@@ -5,6 +5,7 @@
 #include "numeric/svd.h"
 
 #include <cmath>
+#include <limits>
 
 #include "numeric/numeric_fatal_error.h"
 
@@ -18,14 +19,16 @@ double Maximum(double a, double b) { return b > a ? b : a; }
 int Minimum(int a, int b) { return b < a ? b : a; }
 
 // |x| is negligible against anorm when adding it leaves anorm unchanged.
-// The sum is formed with a 64-bit significand, never rounded to double;
-// only the last pass of a singular value also accepts a sum that is
-// unchanged at double precision (see the diagonalisation).
+// The sum is formed with a 64-bit significand, never rounded to double.
+// The last pass of a singular value also accepts anything within a few
+// double rounding units of anorm (see the diagonalisation); 8·ε is a power
+// of two, so that bound is exact.
 bool Negligible(double x, double anorm, bool lastPass)
 {
     if (static_cast<long double>(std::fabs(x)) + static_cast<long double>(anorm) == static_cast<long double>(anorm))
         return true;
-    return lastPass && std::fabs(x) + anorm == anorm;
+    constexpr double kLastPassBound = 8.0 * std::numeric_limits<double>::epsilon();
+    return lastPass && std::fabs(x) <= kLastPassBound * anorm;
 }
 
 }  // namespace
@@ -151,11 +154,12 @@ void svdcmp(NRMat<double>& a, NRVec<double>& w, NRMat<double>& v)
     for (int k = n - 1; k >= 0; --k) {
         for (int its = 1; its <= 30; ++its) {
             // The sweeps work in double, so an off-diagonal element can stall
-            // at double rounding noise, which the extended-precision test never
-            // calls negligible. Rather than give up on such a matrix, the 30th
-            // pass takes a value that double precision cannot tell from zero
-            // as negligible. Every decomposition that converges in 29 sweeps
-            // is untouched by this.
+            // at double rounding noise (a few ε·anorm between two singular
+            // values of equal size and opposite sign), which the
+            // extended-precision test never calls negligible. Rather than give
+            // up on such a matrix, the 30th pass takes such noise as
+            // negligible. Every decomposition that converges in 29 sweeps is
+            // untouched by this.
             const bool lastPass = its == 30;
             bool cancel = true;
             int l = k;

@@ -181,6 +181,26 @@ TEST(Driver, AutomaticInOneClassMakesEveryLaterClassAutomatic)
     EXPECT_EQ(host.vectorDialogs[0], (std::vector<std::string>{" 0 0 2", " 2 1 0"}));
 }
 
+// Sets of hydrogen compounds whose decomposition once stalled at double
+// rounding noise and ended the program; each must now give its equation.
+TEST(Driver, HydrogenSetsThatStalledTheDecompositionFinish)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {"H6", "H", "H", "H3"},         {"H12", "H2", "H2", "H6"},       {"H12", "H10", "H", "H4"},
+        {"H6", "H", "H", "H3", "H"},    {"H6", "H", "H", "H3", "H2"},    {"H6", "H", "H", "H3", "H3"},
+        {"H6", "H", "H", "H3", "H4"},   {"H6", "H", "H", "H3", "H5"},    {"H6", "H", "H", "H3", "H6"},
+    };
+    for (const auto& formulas : cases) {
+        SCOPED_TRACE(::testing::PrintToString(formulas));
+        ScriptedHost host(formulas);
+        Session session;
+        session.polynomialDegree = 0;
+        EXPECT_TRUE(RunComputation(host, session));
+        EXPECT_TRUE(host.errors.empty());
+        EXPECT_TRUE(host.equation.has_value());
+    }
+}
+
 TEST(Driver, CheckedDataIsNotCheckedAgain)
 {
     ScriptedHost host({"H2", "O2", "H2O"});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <numeric>
 #include <random>
 
 #include "engine/monomial_classes.h"
@@ -121,6 +122,25 @@ TEST(MonomialWeights, EqualsTheFullMatrixOnRandomCases)
             if (!members.empty()) labels[std::size_t(members[rng() % members.size()])] = kExcludedLabel;
         EXPECT_EQ(AsPairs(ExcludedPairs(weights, labels)), FullExcludedPairs(full, labels));
     }
+}
+
+// No conserved form takes part (a composition of rank 0): every monomial
+// weighs nothing, so all of them are one class.
+TEST(MonomialWeights, NoFormsMakeEveryMonomialEquivalent)
+{
+    NRMat<int> E(CombinationCount(2, 2), 2);
+    ExponentCombinations(2, 2, E);
+    NRMat<double> X(2, 2);
+    X[0][0] = X[0][1] = X[1][0] = X[1][1] = 1.0;
+    MonomialWeights weights(E, X, X, 2);
+    const int N = weights.Count();
+    std::vector<int> all(static_cast<std::size_t>(N));
+    std::iota(all.begin(), all.end(), 0);
+    for (int b = 0; b < N; ++b) {
+        for (int a = 0; a < N; ++a) EXPECT_EQ(weights.Entry(b, a), 0.0);
+        EXPECT_EQ(weights.Candidates(b), all);
+    }
+    EXPECT_EQ(FindClasses(weights).labels, std::vector<int>(std::size_t(N), 1));
 }
 
 TEST(MonomialWeights, PrintedRowMatchesTheCellFormat)

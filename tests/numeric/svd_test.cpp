@@ -206,6 +206,16 @@ TEST(Svd, SettlesAValueThatStallsAtDoubleRoundingNoise)
     EXPECT_EQ(MatrixRank(a), 17);
 }
 
+// The last off-diagonal element of this block stalls at 8.9e-16 between the
+// singular values 12 and −12 for any number of sweeps, just above what double
+// precision cannot tell from zero; the last pass must take it as negligible.
+TEST(Svd, SettlesAValueThatStallsBetweenOppositeSingularValues)
+{
+    const NRMat<double> block = Mat({{-6, -6, -1, -1}, {12, 0, 0, 0}, {0, 12, 0, 0}, {0, 0, 12, 0}});
+    ExpectFactorisation(block, Decompose(block));
+    EXPECT_EQ(MatrixRank(block), 4);
+}
+
 // Finite input the sweeps cannot settle: products of subnormal entries
 // underflow to zero and sums of huge ones overflow, the shift becomes a
 // non-number and no singular value converges.
