@@ -48,6 +48,24 @@ std::vector<int> ParseExclusions(const std::string& list)
     return answers;
 }
 
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// An optional sign and digits, blanks around them allowed; the value is
+// clamped to the 32-bit range like a degree typed in the settings dialog.
+int ParseDegree(const std::string& text)
+{
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
+    std::size_t digits = begin;
+    if (digits < end && (text[digits] == '+' || text[digits] == '-')) ++digits;
+    bool valid = digits < end;
+    for (std::size_t i = digits; i < end; ++i) valid = valid && text[i] >= '0' && text[i] <= '9';
+    if (!valid) throw UsageError("neplatná hodnota volby -p: \"" + text + "\" (celé číslo)");
+    return ConvertDegreeText(text);
+}
+
 }  // namespace
 
 CliOptions ParseCliOptions(int argc, char** argv)
@@ -67,7 +85,7 @@ CliOptions ParseCliOptions(int argc, char** argv)
         } else if (arg == "-c" || arg == "--compounds") {
             options.compoundFile = value("-c");
         } else if (arg == "-p" || arg == "--degree") {
-            options.degree = ConvertDegreeText(value("-p"));
+            options.degree = ParseDegree(value("-p"));
         } else if (arg == "-m" || arg == "--matrix") {
             options.matrixFile = value("-m");
         } else if (arg == "-x" || arg == "--exclude") {

@@ -1,5 +1,7 @@
 // zirivorividerad-cli: the computation of the desktop program for scripts and tests.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iostream>
 
@@ -12,7 +14,24 @@
 #include "io/results_file.h"
 #include "rtf/rtf_writer.h"
 
-int main(int argc, char** argv)
+namespace {
+
+// Flushes standard output; a write or flush that failed (a full disk, a
+// closed descriptor) gets one line on standard error, so that a script never
+// takes cut-off results for whole ones.
+bool FinishStandardOutput()
+{
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int error = errno;
+    if (flushed && !std::ferror(stdout)) return true;
+    std::string message = "zirivorividerad-cli: zápis na standardní výstup selhal";
+    if (!flushed && error != 0) message += std::string(": ") + std::strerror(error);
+    std::cerr << message << std::endl;
+    return false;
+}
+
+int Run(int argc, char** argv)
 {
     using namespace zv;
     CliOptions options;
@@ -80,4 +99,12 @@ int main(int argc, char** argv)
         return 2;
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int code = Run(argc, argv);
+    return FinishStandardOutput() ? code : 2;
 }
