@@ -1,9 +1,7 @@
-// Texts and conversions the desktop program shares between its windows.
+// Texts the main window shares with the program's other parts.
 #pragma once
 
-#include <QFile>
 #include <QString>
-#include <string>
 
 namespace zv::gui {
 
@@ -13,14 +11,5 @@ inline QString ApplicationTitle() { return QStringLiteral("Zirivorividerad evari
 
 // The name both result documents carry until the user names them.
 inline QString UnnamedDocument() { return QStringLiteral("Bez názvu.rtf"); }
-
-// Caption of the boxes that report user-level errors.
-inline QString ErrorCaption() { return QStringLiteral("Chyba"); }
-
-inline std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
-inline QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// A path as the C++ file functions of the core expect it.
-inline std::string ToLocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace zv::gui

@@ -1,6 +1,6 @@
 #include "app/equation_view.h"
 
-#include "app/styled_text_render.h"
+#include "gui_support/styled_text_render.h"
 
 namespace zv::gui {
 
@@ -13,10 +13,10 @@ EquationView::EquationView(QWidget* parent) : QTextEdit(parent)
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ShowStyledText(*this, runs_, EquationFont());
+    ShowStyledText(*this, runs_, equationFont());
 }
 
-QFont EquationView::EquationFont()
+QFont EquationView::equationFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
@@ -24,10 +24,10 @@ QFont EquationView::EquationFont()
     return font;
 }
 
-void EquationView::SetRuns(const StyledText& runs)
+void EquationView::setRuns(const StyledText& runs)
 {
     runs_ = runs;
-    ShowStyledText(*this, runs_, EquationFont());
+    ShowStyledText(*this, runs_, equationFont());
 }
 
 }  // namespace zv::gui

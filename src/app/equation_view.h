@@ -14,14 +14,14 @@ public:
     explicit EquationView(QWidget* parent = nullptr);
 
     // Replaces the content; the modified flag is left to the caller.
-    void SetRuns(const StyledText& runs);
-    const StyledText& Runs() const { return runs_; }
+    void setRuns(const StyledText& runs);
+    const StyledText& runs() const { return runs_; }
 
-    bool IsModified() const { return modified_; }
-    void SetModified(bool modified) { modified_ = modified; }
+    bool isModified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
 
     // Arial 12 pt, as the equation document declares.
-    static QFont EquationFont();
+    static QFont equationFont();
 
 private:
     StyledText runs_;

@@ -2,36 +2,20 @@
 // its dialogs and runs the event loop.
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
-#include "app/app_texts.h"
+#include "app/application_setup.h"
 #include "app/general_error.h"
 #include "app/main_window.h"
-#include "app/screenshot_tour.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zirivorividerad"));
-    QApplication::setDesktopFileName(QStringLiteral("zirivorividerad"));
+    zv::gui::SetUpApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zirivorividerad.png")));
 
-    // The standard buttons and dialogs in the user's language, where Qt has it.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
-
     try {
-        zv::gui::TAplikace window;
+        zv::gui::MainWindow window;
         window.show();
-        const QString tourDirectory = qEnvironmentVariable("ZIRIVORIVIDERAD_SCREENSHOT_DIR");
-        if (!tourDirectory.isEmpty()) {
-            zv::gui::StartScreenshotTour(window, tourDirectory);
-            return QApplication::exec();
-        }
         QApplication::exec();
     } catch (const std::exception& error) {
         zv::gui::ShowUnhandledError(nullptr, QString::fromUtf8(error.what()));

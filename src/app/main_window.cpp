@@ -22,12 +22,13 @@
 #include "app/results_view.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/custom_matrix_dialog.h"
-#include "dialogs/design_units.h"
 #include "dialogs/help_window.h"
-#include "dialogs/message_boxes.h"
 #include "dialogs/settings_dialog.h"
-#include "dialogs/vector_dialog.h"
+#include "dialogs/vector_exclusion_dialog.h"
 #include "engine/computation_driver.h"
+#include "gui_support/design_units.h"
+#include "gui_support/message_boxes.h"
+#include "gui_support/text_conversions.h"
 #include "io/compound_list_file.h"
 #include "io/file_io.h"
 #include "io/results_file.h"
@@ -58,170 +59,178 @@ QString TextFilesFilter() { return QStringLiteral("Textové soubory (*.txt)"); }
 QString RtfFilesFilter() { return QStringLiteral("Rich text formát (*.rtf)"); }
 QString AllFilesFilter() { return QStringLiteral("Všechny soubory (*.*)"); }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption)
-{
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
 }  // namespace
 
-TAplikace::TAplikace() : TAplikace(TNapovedaST::DefaultDocumentPath()) {}
+MainWindow::MainWindow() : MainWindow(HelpWindow::defaultDocumentPath()) {}
 
-TAplikace::TAplikace(const QString& helpDocument, QWidget* parent)
+MainWindow::MainWindow(const QString& helpDocument, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
     setObjectName(QStringLiteral("Aplikace"));
-    CreateMenu();
-    CreateControls();
-    FormCreate();
+    createActions();
+    createMenus();
+    createControls();
+    resetDocuments();
 
-    Oprogramu = new TOprogramu(this);
-    Nastaveni = new TNastaveni(session_.polynomialDegree, this);
-    StMatice = new TStMatice(this);
-    VyberVektoru = new TVyberVektoru(this);
-    NapovedaST = new TNapovedaST(this);
-    RunGuarded(this, [&] { NapovedaST->LoadDocument(helpDocument); });
+    aboutDialog_ = new AboutDialog(this);
+    settingsDialog_ = new SettingsDialog(this);
+    customMatrixDialog_ = new CustomMatrixDialog(this);
+    vectorExclusionDialog_ = new VectorExclusionDialog(this);
+    helpWindow_ = new HelpWindow(this);
+    RunGuarded(this, [&] { helpWindow_->loadDocument(helpDocument); });
 }
 
-TAplikace::~TAplikace() = default;
+MainWindow::~MainWindow() = default;
 
-void TAplikace::CreateMenu()
+QAction* MainWindow::createCommand(const char* objectName, const QString& caption, std::function<void()> command)
 {
-    HlavniMenu = menuBar();
-    HlavniMenu->setObjectName(QStringLiteral("HlavniMenu"));
-
-    File1 = HlavniMenu->addMenu(QStringLiteral("&Soubor"));
-    File1->setObjectName(QStringLiteral("File1"));
-    Novvzorce1 = AddItem(File1, "Novvzorce1", QStringLiteral("Nové &vzorce"));
-    Open1 = AddItem(File1, "Open1", QStringLiteral("&Načíst vzorce..."));
-    Uloitvzorce1 = AddItem(File1, "Uloitvzorce1", QStringLiteral("Ul&ožit vzorce"));
-    File1->addSeparator();
-    Save1 = AddItem(File1, "Save1", QStringLiteral("&Uložit rovnici"));
-    SaveAs1 = AddItem(File1, "SaveAs1", QStringLiteral("Uložit  rovnici j&ako..."));
-    File1->addSeparator();
-    Uloitmezivsledky1 = AddItem(File1, "Uloitmezivsledky1", QStringLiteral("Uložit &mezivýsledky"));
-    Uloitmezivsledkyjako1 = AddItem(File1, "Uloitmezivsledkyjako1", QStringLiteral("Uložit m&ezivýsledky jako..."));
-    File1->addSeparator();
-    Exit1 = AddItem(File1, "Exit1", QStringLiteral("&Konec"));
-
-    Vpoet1 = HlavniMenu->addMenu(QStringLiteral("&Výpočet"));
-    Vpoet1->setObjectName(QStringLiteral("Vpoet1"));
-    Kontroladat1 = AddItem(Vpoet1, "Kontroladat1", QStringLiteral("&Kontrola dat"));
-    Provstvpoet1 = AddItem(Vpoet1, "Provstvpoet1", QStringLiteral("&Provést výpočet"));
-    Vpoet1->addSeparator();
-    Nastaven1 = AddItem(Vpoet1, "Nastaven1", QStringLiteral("&Nastavení"));
-    Vpoet1->addSeparator();
-    Zobrazitvsledek1 = AddItem(Vpoet1, "Zobrazitvsledek1", QStringLiteral("Zobrazit &rovnici"));
-    Zobrazitvsledek1->setCheckable(true);
-    Zobrazitvsledek1->setChecked(true);
-    Zobrazitmezivsledky1 = AddItem(Vpoet1, "Zobrazitmezivsledky1", QStringLiteral("Zobrazit &mezivýsledky"));
-    Zobrazitmezivsledky1->setCheckable(true);
-    Zobrazitmezivsledky1->setChecked(false);
-
-    N1 = HlavniMenu->addMenu(QStringLiteral("&Nápověda"));
-    N1->setObjectName(QStringLiteral("N1"));
-    Oprogramu1 = AddItem(N1, "Oprogramu1", QStringLiteral("O &programu"));
-    Npovda1 = AddItem(N1, "Npovda1", QStringLiteral("&Nápověda"));
-
-    connect(Novvzorce1, &QAction::triggered, this, &TAplikace::Novvzorce1Click);
-    connect(Open1, &QAction::triggered, this, &TAplikace::Open1Click);
-    connect(Uloitvzorce1, &QAction::triggered, this, &TAplikace::Uloitvzorce1Click);
-    connect(Save1, &QAction::triggered, this, &TAplikace::Save1Click);
-    connect(SaveAs1, &QAction::triggered, this, &TAplikace::SaveAs1Click);
-    connect(Uloitmezivsledky1, &QAction::triggered, this, &TAplikace::Uloitmezivsledky1Click);
-    connect(Uloitmezivsledkyjako1, &QAction::triggered, this, &TAplikace::Uloitmezivsledkyjako1Click);
-    connect(Exit1, &QAction::triggered, this, &TAplikace::Exit1Click);
-    connect(Kontroladat1, &QAction::triggered, this, &TAplikace::Kontroladat1Click);
-    connect(Provstvpoet1, &QAction::triggered, this, &TAplikace::Pocitej1Click);
-    connect(Nastaven1, &QAction::triggered, this, &TAplikace::Nastaven1Click);
-    connect(Zobrazitvsledek1, &QAction::triggered, this, &TAplikace::Zobrazitvsledek1Click);
-    connect(Zobrazitmezivsledky1, &QAction::triggered, this, &TAplikace::Zobrazitmezivsledky1Click);
-    connect(Oprogramu1, &QAction::triggered, this, &TAplikace::Oprogramu1Click);
-    connect(Npovda1, &QAction::triggered, this, &TAplikace::Npovda1Click);
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(objectName));
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] { RunGuarded(this, command); });
+    return action;
 }
 
-void TAplikace::CreateControls()
+void MainWindow::createActions()
+{
+    newFormulasAction_ = createCommand("Novvzorce1", QStringLiteral("Nové &vzorce"), [this] { newFormulas(); });
+    openFormulasAction_ = createCommand("Open1", QStringLiteral("&Načíst vzorce..."), [this] { openFormulas(); });
+    saveFormulasAction_ = createCommand("Uloitvzorce1", QStringLiteral("Ul&ožit vzorce"), [this] { saveFormulas(); });
+    saveEquationAction_ = createCommand("Save1", QStringLiteral("&Uložit rovnici"), [this] { saveEquation(); });
+    saveEquationAsAction_ =
+        createCommand("SaveAs1", QStringLiteral("Uložit  rovnici j&ako..."), [this] { saveEquationAs(); });
+    saveResultsAction_ =
+        createCommand("Uloitmezivsledky1", QStringLiteral("Uložit &mezivýsledky"), [this] { saveResults(); });
+    saveResultsAsAction_ = createCommand("Uloitmezivsledkyjako1", QStringLiteral("Uložit m&ezivýsledky jako..."),
+                                         [this] { saveResultsAs(); });
+    // The close event asks about an unsaved equation, however the window closes.
+    exitAction_ = new QAction(QStringLiteral("&Konec"), this);
+    exitAction_->setObjectName(QStringLiteral("Exit1"));
+    connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+
+    checkDataAction_ = createCommand("Kontroladat1", QStringLiteral("&Kontrola dat"), [this] { checkData(); });
+    computeAction_ = createCommand("Provstvpoet1", QStringLiteral("&Provést výpočet"), [this] { compute(); });
+    settingsAction_ = createCommand("Nastaven1", QStringLiteral("&Nastavení"), [this] { showSettings(); });
+    showEquationAction_ =
+        createCommand("Zobrazitvsledek1", QStringLiteral("Zobrazit &rovnici"), [this] { showEquation(); });
+    showEquationAction_->setCheckable(true);
+    showEquationAction_->setChecked(true);
+    showResultsAction_ =
+        createCommand("Zobrazitmezivsledky1", QStringLiteral("Zobrazit &mezivýsledky"), [this] { showResults(); });
+    showResultsAction_->setCheckable(true);
+    showResultsAction_->setChecked(false);
+
+    aboutAction_ = createCommand("Oprogramu1", QStringLiteral("O &programu"), [this] { showAbout(); });
+    helpAction_ = createCommand("Npovda1", QStringLiteral("&Nápověda"), [this] { showHelp(); });
+}
+
+void MainWindow::createMenus()
+{
+    menuBar()->setObjectName(QStringLiteral("HlavniMenu"));
+
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&Soubor"));
+    fileMenu_->setObjectName(QStringLiteral("File1"));
+    fileMenu_->addActions({newFormulasAction_, openFormulasAction_, saveFormulasAction_});
+    fileMenu_->addSeparator();
+    fileMenu_->addActions({saveEquationAction_, saveEquationAsAction_});
+    fileMenu_->addSeparator();
+    fileMenu_->addActions({saveResultsAction_, saveResultsAsAction_});
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(exitAction_);
+
+    computationMenu_ = menuBar()->addMenu(QStringLiteral("&Výpočet"));
+    computationMenu_->setObjectName(QStringLiteral("Vpoet1"));
+    computationMenu_->addActions({checkDataAction_, computeAction_});
+    computationMenu_->addSeparator();
+    computationMenu_->addAction(settingsAction_);
+    computationMenu_->addSeparator();
+    computationMenu_->addActions({showEquationAction_, showResultsAction_});
+
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Nápověda"));
+    helpMenu_->setObjectName(QStringLiteral("N1"));
+    helpMenu_->addActions({aboutAction_, helpAction_});
+}
+
+void MainWindow::createControls()
 {
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("Plocha"));
     setCentralWidget(central);
 
-    Slouceniny = new QGroupBox(QStringLiteral("Sloučeniny"), central);
-    Slouceniny->setObjectName(QStringLiteral("Slouceniny"));
-    Slouceniny->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    auto* grid = new QGridLayout(Slouceniny);
+    compoundsGroup_ = new QGroupBox(QStringLiteral("Sloučeniny"), central);
+    compoundsGroup_->setObjectName(QStringLiteral("Slouceniny"));
+    compoundsGroup_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* grid = new QGridLayout(compoundsGroup_);
     grid->setHorizontalSpacing(DesignUnits(*this, 6));
     grid->setVerticalSpacing(DesignUnits(*this, 8));
     // Four columns of five: column c holds fields 5c+1 … 5c+5.
     for (int k = 0; k < kMaxCompounds; ++k) {
         const int column = k / 5;
         const int row = k % 5;
-        QLabel* label = new QLabel(QStringLiteral("%1.").arg(k + 1), Slouceniny);
+        QLabel* label = new QLabel(QStringLiteral("%1.").arg(k + 1), compoundsGroup_);
         label->setObjectName(QStringLiteral("Cislo%1").arg(k + 1));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QLineEdit* field = new QLineEdit(Slouceniny);
+        QLineEdit* field = new QLineEdit(compoundsGroup_);
         field->setObjectName(QStringLiteral("Slouc%1").arg(k + 1));
         field->setMinimumWidth(DesignUnits(*this, 80));
         label->setBuddy(field);
         grid->addWidget(label, row, 2 * column);
         grid->addWidget(field, row, 2 * column + 1);
         grid->setColumnStretch(2 * column + 1, 1);
-        Cislo[std::size_t(k)] = label;
-        Slouc[std::size_t(k)] = field;
-        connect(field, &QLineEdit::textChanged, this, &TAplikace::Slouc1Change);
+        compoundLabels_[std::size_t(k)] = label;
+        compoundEdits_[std::size_t(k)] = field;
+        connect(field, &QLineEdit::textChanged, this, &MainWindow::markDataUnchecked);
     }
-    for (int k = 0; k + 1 < kMaxCompounds; ++k) setTabOrder(Slouc[std::size_t(k)], Slouc[std::size_t(k + 1)]);
+    for (int k = 0; k + 1 < kMaxCompounds; ++k)
+        setTabOrder(compoundEdits_[std::size_t(k)], compoundEdits_[std::size_t(k + 1)]);
 
-    Vysledek = new QGroupBox(QStringLiteral("Dovazavmetrická rovnice"), central);
-    Vysledek->setObjectName(QStringLiteral("Vysledek"));
-    Editace = new EquationView(Vysledek);
-    Vystup = new ResultsView(Vysledek);
-    Vystup->setVisible(false);
-    auto* views = new QVBoxLayout(Vysledek);
-    views->addWidget(Editace);
-    views->addWidget(Vystup);
+    outputGroup_ = new QGroupBox(QStringLiteral("Dovazavmetrická rovnice"), central);
+    outputGroup_->setObjectName(QStringLiteral("Vysledek"));
+    equationView_ = new EquationView(outputGroup_);
+    resultsView_ = new ResultsView(outputGroup_);
+    resultsView_->setVisible(false);
+    auto* views = new QVBoxLayout(outputGroup_);
+    views->addWidget(equationView_);
+    views->addWidget(resultsView_);
 
     auto* layout = new QVBoxLayout(central);
-    layout->addWidget(Slouceniny);
-    layout->addWidget(Vysledek, 1);
+    layout->addWidget(compoundsGroup_);
+    layout->addWidget(outputGroup_, 1);
 
     const QSize minimum = DesignSize(*this, 540, 380).expandedTo(minimumSizeHint());
     setMinimumSize(minimum);
     resize(DesignSize(*this, 548, 388).expandedTo(minimum));
 }
 
-void TAplikace::FormCreate()
+void MainWindow::resetDocuments()
 {
-    resultsFileName = UnnamedDocument();
-    SetDocumentName(UnnamedDocument());
+    resultsFileName_ = UnnamedDocument();
+    setDocumentName(UnnamedDocument());
     session_.dataChecked = false;
     session_.autoMatrixLines.clear();
-    Vystup->SetDocument(session_.results);
+    resultsView_->setDocument(session_.results);
 }
 
 // ---- ComputationHost ----
 
-std::string TAplikace::FieldText(int index) const { return ToUtf8(Slouc[std::size_t(index)]->text()); }
+std::string MainWindow::FieldText(int index) const { return ToUtf8(compoundEdits_[std::size_t(index)]->text()); }
 
-void TAplikace::SetFieldText(int index, const std::string& text)
+void MainWindow::SetFieldText(int index, const std::string& text)
 {
     const QString value = FromUtf8(text);
-    QLineEdit* field = Slouc[std::size_t(index)];
+    QLineEdit* field = compoundEdits_[std::size_t(index)];
     if (field->text() != value) field->setText(value);
 }
 
-void TAplikace::ShowError(const std::string& text)
+void MainWindow::ShowError(const std::string& text)
 {
     ArrowWhileAsking arrow(busyDepth_);
     ShowErrorBox(this, FromUtf8(text));
 }
 
-SaveAnswer TAplikace::AskSaveEquation()
+SaveAnswer MainWindow::AskSaveEquation()
 {
-    if (!Editace->IsModified()) return SaveAnswer::Ok;
+    if (!equationView_->isModified()) return SaveAnswer::Ok;
     int answer = QMessageBox::Cancel;
     {
         ArrowWhileAsking arrow(busyDepth_);
@@ -236,25 +245,25 @@ SaveAnswer TAplikace::AskSaveEquation()
     }
     if (answer == QMessageBox::Yes) {
         // An equation the user wanted to keep but did not save stops the action.
-        if (!SaveEquation()) return SaveAnswer::Cancel;
+        if (!saveEquation()) return SaveAnswer::Cancel;
         return SaveAnswer::Yes;
     }
     return answer == QMessageBox::No ? SaveAnswer::No : SaveAnswer::Cancel;
 }
 
-bool TAplikace::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
+bool MainWindow::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
 {
     ArrowWhileAsking arrow(busyDepth_);
-    return StMatice->Run(request);
+    return customMatrixDialog_->run(request);
 }
 
-int TAplikace::ChooseExcludedVector(const std::vector<std::string>& items)
+int MainWindow::ChooseExcludedVector(const std::vector<std::string>& items)
 {
     ArrowWhileAsking arrow(busyDepth_);
-    return VyberVektoru->Choose(items);
+    return vectorExclusionDialog_->choose(items);
 }
 
-void TAplikace::SetBusy(bool busy)
+void MainWindow::SetBusy(bool busy)
 {
     if (busy) {
         ++busyDepth_;
@@ -265,83 +274,86 @@ void TAplikace::SetBusy(bool busy)
     }
 }
 
-char TAplikace::DecimalSeparator() const
+char MainWindow::DecimalSeparator() const
 {
     const QString point = QLocale::system().decimalPoint();
     if (point.size() == 1 && point[0].unicode() > 32 && point[0].unicode() < 128) return char(point[0].unicode());
     return '.';
 }
 
-void TAplikace::ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) { Vystup->SetDocument(results); }
-
-void TAplikace::PublishEquation(const StyledText& equation)
+void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& results)
 {
-    Editace->SetRuns(equation);
-    Editace->SetModified(true);
+    resultsView_->setDocument(results);
+}
+
+void MainWindow::PublishEquation(const StyledText& equation)
+{
+    equationView_->setRuns(equation);
+    equationView_->setModified(true);
 }
 
 // ---- Documents ----
 
-void TAplikace::SetDocumentName(const QString& name)
+void MainWindow::setDocumentName(const QString& name)
 {
-    equationFileName = name;
+    equationFileName_ = name;
     setWindowTitle(FileNamePart(name) + QStringLiteral(" - ") + ApplicationTitle());
 }
 
-void TAplikace::WriteEquation()
+void MainWindow::writeEquation()
 {
-    SaveFileAtomically(ToLocalPath(equationFileName), WriteRtf(Editace->Runs()));
-    Editace->SetModified(false);
+    SaveFileAtomically(ToLocalPath(equationFileName_), WriteRtf(equationView_->runs()));
+    equationView_->setModified(false);
 }
 
-void TAplikace::WriteResults()
+void MainWindow::writeResults()
 {
     // A large results document takes seconds to write: show the hour-glass.
     SetBusy(true);
     struct DefaultCursorAfterwards {
-        TAplikace* window;
+        MainWindow* window;
         ~DefaultCursorAfterwards() { window->SetBusy(false); }
     } defaultCursorAfterwards{this};
-    const std::shared_ptr<const ResultsDocument>& doc = Vystup->Document();
-    if (doc) zv::SaveResults(ToLocalPath(resultsFileName), *doc);
-    else zv::SaveResults(ToLocalPath(resultsFileName), ResultsDocument());
-    Vystup->SetModified(false);
+    const std::shared_ptr<const ResultsDocument>& doc = resultsView_->document();
+    if (doc) zv::SaveResults(ToLocalPath(resultsFileName_), *doc);
+    else zv::SaveResults(ToLocalPath(resultsFileName_), ResultsDocument());
+    resultsView_->setModified(false);
 }
 
-bool TAplikace::SaveEquation()
+bool MainWindow::saveEquation()
 {
-    if (equationFileName == UnnamedDocument()) return SaveEquationAs();
-    WriteEquation();
+    if (equationFileName_ == UnnamedDocument()) return saveEquationAs();
+    writeEquation();
     return true;
 }
 
-bool TAplikace::SaveEquationAs()
+bool MainWindow::saveEquationAs()
 {
-    const QString path = ChooseFile(*UlozitRovnici(), QStringLiteral("RTF"), true);
+    const QString path = chooseFile(*saveEquationDialog(), QStringLiteral("RTF"), true);
     if (path.isEmpty()) return false;
-    SetDocumentName(path);
-    WriteEquation();
+    setDocumentName(path);
+    writeEquation();
     return true;
 }
 
-bool TAplikace::SaveResults()
+bool MainWindow::saveResults()
 {
-    if (resultsFileName == UnnamedDocument()) return SaveResultsAs();
-    WriteResults();
+    if (resultsFileName_ == UnnamedDocument()) return saveResultsAs();
+    writeResults();
     return true;
 }
 
-bool TAplikace::SaveResultsAs()
+bool MainWindow::saveResultsAs()
 {
-    const QString path = ChooseFile(*UlozitVysledky(), QStringLiteral("TXT"), true);
+    const QString path = chooseFile(*saveResultsDialog(), QStringLiteral("TXT"), true);
     if (path.isEmpty()) return false;
-    resultsFileName = path;
-    WriteResults();
+    resultsFileName_ = path;
+    writeResults();
     return true;
 }
 
-QFileDialog* TAplikace::MakeFileDialog(const QString& name, const QString& title, bool forSaving,
-                                       const QStringList& filters)
+QFileDialog* MainWindow::makeFileDialog(const QString& name, const QString& title, bool forSaving,
+                                        const QStringList& filters)
 {
     auto* dialog = new QFileDialog(this, title);
     dialog->setObjectName(name);
@@ -360,39 +372,40 @@ QFileDialog* TAplikace::MakeFileDialog(const QString& name, const QString& title
     return dialog;
 }
 
-QFileDialog* TAplikace::UlozitRovnici()
+QFileDialog* MainWindow::saveEquationDialog()
 {
-    if (!ulozitRovnici_)
-        ulozitRovnici_ = MakeFileDialog(QStringLiteral("UlozitRovnici"), QStringLiteral("Uložit rovnici jako"), true,
-                                        {RtfFilesFilter(), AllFilesFilter()});
-    return ulozitRovnici_;
+    if (!saveEquationDialog_)
+        saveEquationDialog_ = makeFileDialog(QStringLiteral("UlozitRovnici"), QStringLiteral("Uložit rovnici jako"),
+                                             true, {RtfFilesFilter(), AllFilesFilter()});
+    return saveEquationDialog_;
 }
 
-QFileDialog* TAplikace::Otevrit()
+QFileDialog* MainWindow::openFormulasDialog()
 {
-    if (!otevrit_)
-        otevrit_ = MakeFileDialog(QStringLiteral("Otevrit"), QStringLiteral("Načíst vzorce"), false,
-                                  {TextFilesFilter(), AllFilesFilter()});
-    return otevrit_;
+    if (!openFormulasDialog_)
+        openFormulasDialog_ = makeFileDialog(QStringLiteral("Otevrit"), QStringLiteral("Načíst vzorce"), false,
+                                             {TextFilesFilter(), AllFilesFilter()});
+    return openFormulasDialog_;
 }
 
-QFileDialog* TAplikace::UlozitVysledky()
+QFileDialog* MainWindow::saveResultsDialog()
 {
-    if (!ulozitVysledky_)
-        ulozitVysledky_ = MakeFileDialog(QStringLiteral("UlozitVysledky"), QStringLiteral("Uložit mezivýsledky jako"),
-                                         true, {TextFilesFilter(), AllFilesFilter()});
-    return ulozitVysledky_;
+    if (!saveResultsDialog_)
+        saveResultsDialog_ = makeFileDialog(QStringLiteral("UlozitVysledky"),
+                                            QStringLiteral("Uložit mezivýsledky jako"), true,
+                                            {TextFilesFilter(), AllFilesFilter()});
+    return saveResultsDialog_;
 }
 
-QFileDialog* TAplikace::UlozitSlouceniny()
+QFileDialog* MainWindow::saveFormulasDialog()
 {
-    if (!ulozitSlouceniny_)
-        ulozitSlouceniny_ = MakeFileDialog(QStringLiteral("UlozitSlouceniny"), QStringLiteral("Uložit vzorce"), true,
-                                           {TextFilesFilter(), AllFilesFilter()});
-    return ulozitSlouceniny_;
+    if (!saveFormulasDialog_)
+        saveFormulasDialog_ = makeFileDialog(QStringLiteral("UlozitSlouceniny"), QStringLiteral("Uložit vzorce"), true,
+                                             {TextFilesFilter(), AllFilesFilter()});
+    return saveFormulasDialog_;
 }
 
-QString TAplikace::ChooseFile(QFileDialog& dialog, const QString& extension, bool forSaving)
+QString MainWindow::chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving)
 {
     ArrowWhileAsking arrow(busyDepth_);
     for (;;) {
@@ -405,7 +418,7 @@ QString TAplikace::ChooseFile(QFileDialog& dialog, const QString& extension, boo
         if (path.isEmpty()) return {};
         if (forSaving) {
             path = WithDefaultExtension(path, extension);
-            if (QFileInfo::exists(path) && !ConfirmOverwrite(path)) continue;
+            if (QFileInfo::exists(path) && !confirmOverwrite(path)) continue;
         } else if (!QFileInfo::exists(path)) {
             // A name typed without extension means the text file of that name.
             path = WithDefaultExtension(path, extension);
@@ -414,7 +427,7 @@ QString TAplikace::ChooseFile(QFileDialog& dialog, const QString& extension, boo
     }
 }
 
-bool TAplikace::ConfirmOverwrite(const QString& path)
+bool MainWindow::confirmOverwrite(const QString& path)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Potvrzení"),
                     QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?").arg(QDir::toNativeSeparators(path)),
@@ -427,131 +440,82 @@ bool TAplikace::ConfirmOverwrite(const QString& path)
 
 // ---- Commands ----
 
-void TAplikace::Novvzorce1Click()
+void MainWindow::newFormulas()
 {
-    RunGuarded(this, [&] {
-        if (AskSaveEquation() == SaveAnswer::Cancel) return;
-        for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, std::string());
-        session_.dataChecked = false;
-    });
+    if (AskSaveEquation() == SaveAnswer::Cancel) return;
+    for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, std::string());
+    session_.dataChecked = false;
 }
 
-void TAplikace::Open1Click()
+void MainWindow::openFormulas()
 {
-    RunGuarded(this, [&] {
-        if (AskSaveEquation() == SaveAnswer::Cancel) return;
-        const QString path = ChooseFile(*Otevrit(), QStringLiteral("TXT"), false);
-        if (path.isEmpty()) return;
-        const std::array<std::string, 20> fields = LoadCompoundList(ToLocalPath(path)).fields;
-        for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, fields[std::size_t(k)]);
-        session_.dataChecked = false;
-    });
+    if (AskSaveEquation() == SaveAnswer::Cancel) return;
+    const QString path = chooseFile(*openFormulasDialog(), QStringLiteral("TXT"), false);
+    if (path.isEmpty()) return;
+    const std::array<std::string, 20> fields = LoadCompoundList(ToLocalPath(path)).fields;
+    for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, fields[std::size_t(k)]);
+    session_.dataChecked = false;
 }
 
-void TAplikace::Uloitvzorce1Click()
+void MainWindow::saveFormulas()
 {
-    RunGuarded(this, [&] {
-        const QString path = ChooseFile(*UlozitSlouceniny(), QString(), true);
-        if (path.isEmpty()) return;
-        std::array<std::string, 20> fields;
-        for (int k = 0; k < kMaxCompounds; ++k) fields[std::size_t(k)] = FieldText(k);
-        SaveCompoundList(ToLocalPath(path), fields);
-    });
+    const QString path = chooseFile(*saveFormulasDialog(), QString(), true);
+    if (path.isEmpty()) return;
+    std::array<std::string, 20> fields;
+    for (int k = 0; k < kMaxCompounds; ++k) fields[std::size_t(k)] = FieldText(k);
+    SaveCompoundList(ToLocalPath(path), fields);
 }
 
-void TAplikace::Save1Click()
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    RunGuarded(this, [&] { SaveEquation(); });
-}
-
-void TAplikace::SaveAs1Click()
-{
-    RunGuarded(this, [&] { SaveEquationAs(); });
-}
-
-void TAplikace::Uloitmezivsledky1Click()
-{
-    RunGuarded(this, [&] { SaveResults(); });
-}
-
-void TAplikace::Uloitmezivsledkyjako1Click()
-{
-    RunGuarded(this, [&] { SaveResultsAs(); });
-}
-
-void TAplikace::Exit1Click()
-{
-    RunGuarded(this, [&] {
-        if (AskSaveEquation() == SaveAnswer::Cancel) return;
-        exitConfirmed_ = true;
-        close();
-        exitConfirmed_ = false;
-    });
-}
-
-void TAplikace::closeEvent(QCloseEvent* event)
-{
-    if (exitConfirmed_) {
-        event->accept();
-        return;
-    }
     bool mayClose = false;
     RunGuarded(this, [&] { mayClose = AskSaveEquation() != SaveAnswer::Cancel; });
     if (mayClose) event->accept();
     else event->ignore();
 }
 
-void TAplikace::Kontroladat1Click()
+void MainWindow::checkData()
 {
-    RunGuarded(this, [&] {
-        if (!CheckData(*this, session_)) return;
-        QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), QStringLiteral("Sloučeniny jsou v pořádku"),
-                        QMessageBox::Ok | QMessageBox::Cancel, this);
-        box.setObjectName(QStringLiteral("DataVPoradku"));
-        UseCzechButtons(box);
-        box.exec();
-    });
+    if (!CheckData(*this, session_)) return;
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), QStringLiteral("Sloučeniny jsou v pořádku"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("DataVPoradku"));
+    UseCzechButtons(box);
+    box.exec();
 }
 
-void TAplikace::Pocitej1Click()
+void MainWindow::compute()
 {
-    RunGuarded(this, [&] {
-        if (!session_.dataChecked && !CheckData(*this, session_)) return;
-        RunComputation(*this, session_);
-    });
+    if (!session_.dataChecked && !CheckData(*this, session_)) return;
+    RunComputation(*this, session_);
 }
 
-void TAplikace::Nastaven1Click()
+void MainWindow::showSettings()
 {
-    RunGuarded(this, [&] { Nastaveni->exec(); });
+    settingsDialog_->setDegree(session_.polynomialDegree);
+    if (settingsDialog_->exec() == QDialog::Accepted) session_.polynomialDegree = settingsDialog_->degree();
 }
 
-void TAplikace::Zobrazitvsledek1Click()
+void MainWindow::showEquation()
 {
-    Zobrazitvsledek1->setChecked(true);
-    Zobrazitmezivsledky1->setChecked(false);
-    Vystup->setVisible(false);
-    Editace->setVisible(true);
+    showEquationAction_->setChecked(true);
+    showResultsAction_->setChecked(false);
+    resultsView_->setVisible(false);
+    equationView_->setVisible(true);
 }
 
-void TAplikace::Zobrazitmezivsledky1Click()
+void MainWindow::showResults()
 {
-    Zobrazitvsledek1->setChecked(false);
-    Zobrazitmezivsledky1->setChecked(true);
-    Editace->setVisible(false);
-    Vystup->setVisible(true);
+    showEquationAction_->setChecked(false);
+    showResultsAction_->setChecked(true);
+    equationView_->setVisible(false);
+    resultsView_->setVisible(true);
 }
 
-void TAplikace::Oprogramu1Click()
-{
-    RunGuarded(this, [&] { Oprogramu->exec(); });
-}
+void MainWindow::showAbout() { aboutDialog_->exec(); }
 
-void TAplikace::Npovda1Click()
-{
-    RunGuarded(this, [&] { NapovedaST->exec(); });
-}
+void MainWindow::showHelp() { helpWindow_->exec(); }
 
-void TAplikace::Slouc1Change() { session_.dataChecked = false; }
+void MainWindow::markDataUnchecked() { session_.dataChecked = false; }
 
 }  // namespace zv::gui

@@ -1,6 +1,6 @@
-// The main window "TAplikace": the 20 compound fields, the equation and results
-// views, the menu with every command, the document names and the unsaved-
-// equation prompt. It is the desktop host of the computation run.
+// The main window (object name "Aplikace"): the 20 compound fields, the
+// equation and results views, the menu with every command, the document names
+// and the unsaved-equation prompt. It is the desktop host of the computation run.
 #pragma once
 
 #include <QMainWindow>
@@ -17,25 +17,24 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QMenuBar;
 
 namespace zv::gui {
 
+class AboutDialog;
+class CustomMatrixDialog;
 class EquationView;
+class HelpWindow;
 class ResultsView;
-class TNapovedaST;
-class TNastaveni;
-class TOprogramu;
-class TStMatice;
-class TVyberVektoru;
+class SettingsDialog;
+class VectorExclusionDialog;
 
-class TAplikace : public QMainWindow, public ComputationHost {
+class MainWindow : public QMainWindow, public ComputationHost {
     Q_OBJECT
 public:
     // helpDocument: the help file the help window loads at start-up.
-    explicit TAplikace(const QString& helpDocument, QWidget* parent = nullptr);
-    TAplikace();
-    ~TAplikace() override;
+    explicit MainWindow(const QString& helpDocument, QWidget* parent = nullptr);
+    MainWindow();
+    ~MainWindow() override;
 
     // ComputationHost.
     std::string FieldText(int index) const override;
@@ -49,107 +48,105 @@ public:
     void ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) override;
     void PublishEquation(const StyledText& equation) override;
 
-    // Documents.
-    void SetDocumentName(const QString& name);
-    const QString& EquationFileName() const { return equationFileName; }
-    const QString& ResultsFileName() const { return resultsFileName; }
-    void WriteEquation();
-    void WriteResults();
+    // Documents: the equation's name is also the window title's head.
+    void setDocumentName(const QString& name);
+    const QString& equationFileName() const { return equationFileName_; }
+    const QString& resultsFileName() const { return resultsFileName_; }
 
-    Session& CurrentSession() { return session_; }
+    Session& session() { return session_; }
 
     // Shows a file dialog and returns the chosen path, empty when cancelled.
     // Unset: the dialog runs modally. Tests put their answers here.
     std::function<QString(QFileDialog&)> fileDialogRunner;
 
-    // Controls, named as their objects.
-    QMenuBar* HlavniMenu;
-    QMenu* File1;
-    QAction* Novvzorce1;
-    QAction* Open1;
-    QAction* Uloitvzorce1;
-    QAction* Save1;
-    QAction* SaveAs1;
-    QAction* Uloitmezivsledky1;
-    QAction* Uloitmezivsledkyjako1;
-    QAction* Exit1;
-    QMenu* Vpoet1;
-    QAction* Kontroladat1;
-    QAction* Provstvpoet1;
-    QAction* Nastaven1;
-    QAction* Zobrazitvsledek1;
-    QAction* Zobrazitmezivsledky1;
-    QMenu* N1;
-    QAction* Oprogramu1;
-    QAction* Npovda1;
-    QGroupBox* Slouceniny;
-    std::array<QLineEdit*, kMaxCompounds> Slouc{};  // Slouc[0] is "Slouc1"
-    std::array<QLabel*, kMaxCompounds> Cislo{};
-    QGroupBox* Vysledek;
-    EquationView* Editace;
-    ResultsView* Vystup;
-
-    // The dialogs, created once with the window.
-    TOprogramu* Oprogramu;
-    TNastaveni* Nastaveni;
-    TStMatice* StMatice;
-    TVyberVektoru* VyberVektoru;
-    TNapovedaST* NapovedaST;
-
     // The file dialogs, created on first use and kept.
-    QFileDialog* UlozitRovnici();
-    QFileDialog* Otevrit();
-    QFileDialog* UlozitVysledky();
-    QFileDialog* UlozitSlouceniny();
+    QFileDialog* saveEquationDialog();
+    QFileDialog* openFormulasDialog();
+    QFileDialog* saveResultsDialog();
+    QFileDialog* saveFormulasDialog();
 
 public slots:
-    void Novvzorce1Click();
-    void Open1Click();
-    void Uloitvzorce1Click();
-    void Save1Click();
-    void SaveAs1Click();
-    void Uloitmezivsledky1Click();
-    void Uloitmezivsledkyjako1Click();
-    void Exit1Click();
-    void Kontroladat1Click();
-    void Pocitej1Click();
-    void Nastaven1Click();
-    void Zobrazitvsledek1Click();
-    void Zobrazitmezivsledky1Click();
-    void Oprogramu1Click();
-    void Npovda1Click();
-    void Slouc1Change();
+    void newFormulas();
+    void openFormulas();
+    void saveFormulas();
+    // False when the user cancelled the file dialog; a failed write throws.
+    bool saveEquation();
+    bool saveEquationAs();
+    bool saveResults();
+    bool saveResultsAs();
+    void checkData();
+    void compute();
+    void showSettings();
+    void showEquation();
+    void showResults();
+    void showAbout();
+    void showHelp();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    void markDataUnchecked();
+
 private:
-    void CreateMenu();
-    void CreateControls();
-    void FormCreate();
-    // "&Uložit rovnici" and "Uložit  rovnici j&ako...": false when the user
-    // cancelled the file dialog; a failed write throws.
-    bool SaveEquation();
-    bool SaveEquationAs();
-    bool SaveResults();
-    bool SaveResultsAs();
+    // An action that runs command under the general error handler.
+    QAction* createCommand(const char* objectName, const QString& caption, std::function<void()> command);
+    void createActions();
+    void createMenus();
+    void createControls();
+    void resetDocuments();
+    void writeEquation();
+    void writeResults();
     // Runs dialog (or the test runner), appends extension to a name without
     // one and asks before an existing file is replaced. Empty: cancelled.
-    QString ChooseFile(QFileDialog& dialog, const QString& extension, bool forSaving);
-    bool ConfirmOverwrite(const QString& path);
-    QFileDialog* MakeFileDialog(const QString& name, const QString& title, bool forSaving,
+    QString chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving);
+    bool confirmOverwrite(const QString& path);
+    QFileDialog* makeFileDialog(const QString& name, const QString& title, bool forSaving,
                                 const QStringList& filters);
 
-    QString equationFileName;
-    QString resultsFileName;
+    QAction* newFormulasAction_;
+    QAction* openFormulasAction_;
+    QAction* saveFormulasAction_;
+    QAction* saveEquationAction_;
+    QAction* saveEquationAsAction_;
+    QAction* saveResultsAction_;
+    QAction* saveResultsAsAction_;
+    QAction* exitAction_;
+    QAction* checkDataAction_;
+    QAction* computeAction_;
+    QAction* settingsAction_;
+    QAction* showEquationAction_;
+    QAction* showResultsAction_;
+    QAction* aboutAction_;
+    QAction* helpAction_;
+
+    QMenu* fileMenu_;
+    QMenu* computationMenu_;
+    QMenu* helpMenu_;
+
+    QGroupBox* compoundsGroup_;
+    std::array<QLineEdit*, kMaxCompounds> compoundEdits_{};  // [0] is "Slouc1"
+    std::array<QLabel*, kMaxCompounds> compoundLabels_{};
+    QGroupBox* outputGroup_;
+    EquationView* equationView_;
+    ResultsView* resultsView_;
+
+    // The dialogs, created once with the window.
+    AboutDialog* aboutDialog_;
+    SettingsDialog* settingsDialog_;
+    CustomMatrixDialog* customMatrixDialog_;
+    VectorExclusionDialog* vectorExclusionDialog_;
+    HelpWindow* helpWindow_;
+
+    QFileDialog* saveEquationDialog_ = nullptr;
+    QFileDialog* openFormulasDialog_ = nullptr;
+    QFileDialog* saveResultsDialog_ = nullptr;
+    QFileDialog* saveFormulasDialog_ = nullptr;
+
+    QString equationFileName_;
+    QString resultsFileName_;
     Session session_;
     int busyDepth_ = 0;
-    bool exitConfirmed_ = false;
-
-    QFileDialog* ulozitRovnici_ = nullptr;
-    QFileDialog* otevrit_ = nullptr;
-    QFileDialog* ulozitVysledky_ = nullptr;
-    QFileDialog* ulozitSlouceniny_ = nullptr;
 };
 
 }  // namespace zv::gui

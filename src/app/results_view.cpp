@@ -41,12 +41,12 @@ ResultsView::ResultsView(QWidget* parent) : QAbstractScrollArea(parent)
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::TypeWriter);
     setFont(font);
-    UpdateMetrics();
+    updateMetrics();
 }
 
-std::int64_t ResultsView::LineCount() const { return doc_ ? doc_->LineCount() : 0; }
+std::int64_t ResultsView::lineCount() const { return doc_ ? doc_->LineCount() : 0; }
 
-void ResultsView::SetDocument(std::shared_ptr<const ResultsDocument> doc)
+void ResultsView::setDocument(std::shared_ptr<const ResultsDocument> doc)
 {
     if (doc != doc_) {
         doc_ = std::move(doc);
@@ -58,28 +58,28 @@ void ResultsView::SetDocument(std::shared_ptr<const ResultsDocument> doc)
     }
     cache_.clear();
     cacheFirst_ = 0;
-    const std::int64_t count = LineCount();
+    const std::int64_t count = lineCount();
     cursor_ = std::clamp<std::int64_t>(cursor_, 0, std::max<std::int64_t>(0, count - 1));
     anchor_ = std::clamp<std::int64_t>(anchor_, 0, std::max<std::int64_t>(0, count - 1));
     if (count == 0) hasSelection_ = false;
-    FetchVisibleLines();
-    UpdateScrollBars();
+    fetchVisibleLines();
+    updateScrollBars();
     viewport()->update();
 }
 
-int ResultsView::VisibleLineCount() const { return std::max(1, viewport()->height() / lineHeight_); }
+int ResultsView::visibleLineCount() const { return std::max(1, viewport()->height() / lineHeight_); }
 
-int ResultsView::VisibleColumnCount() const
+int ResultsView::visibleColumnCount() const
 {
     return std::max(1, (viewport()->width() - kMargin) / charWidth_);
 }
 
-std::int64_t ResultsView::MaxTop() const
+std::int64_t ResultsView::maxTop() const
 {
-    return std::max<std::int64_t>(0, LineCount() - VisibleLineCount());
+    return std::max<std::int64_t>(0, lineCount() - visibleLineCount());
 }
 
-void ResultsView::UpdateMetrics()
+void ResultsView::updateMetrics()
 {
     const QFontMetrics metrics(font());
     lineHeight_ = std::max(1, metrics.lineSpacing());
@@ -87,21 +87,22 @@ void ResultsView::UpdateMetrics()
     ascent_ = metrics.ascent();
 }
 
-void ResultsView::UpdateScrollBars()
+void ResultsView::updateScrollBars()
 {
-    const std::int64_t maxTop = MaxTop();
-    const bool scaled = maxTop > kScrollBarRange;
-    const int visible = VisibleLineCount();
+    const std::int64_t highestTop = maxTop();
+    const bool scaled = highestTop > kScrollBarRange;
+    const int visible = visibleLineCount();
     syncing_ = true;
     QScrollBar* vertical = verticalScrollBar();
-    vertical->setRange(0, scaled ? kScrollBarRange : int(maxTop));
-    vertical->setPageStep(scaled ? int(std::max<std::int64_t>(1, MulDiv(visible, kScrollBarRange, maxTop))) : visible);
+    vertical->setRange(0, scaled ? kScrollBarRange : int(highestTop));
+    vertical->setPageStep(scaled ? int(std::max<std::int64_t>(1, MulDiv(visible, kScrollBarRange, highestTop)))
+                                 : visible);
     vertical->setSingleStep(1);
-    top_ = std::clamp<std::int64_t>(top_, 0, maxTop);
-    vertical->setValue(scaled ? int(MulDiv(top_, kScrollBarRange, maxTop)) : int(top_));
+    top_ = std::clamp<std::int64_t>(top_, 0, highestTop);
+    vertical->setValue(scaled ? int(MulDiv(top_, kScrollBarRange, highestTop)) : int(top_));
 
     QScrollBar* horizontal = horizontalScrollBar();
-    const int columns = VisibleColumnCount();
+    const int columns = visibleColumnCount();
     const int maxLeft = std::max(0, maxColumns_ - columns + 1);
     horizontal->setRange(0, maxLeft);
     horizontal->setPageStep(columns);
@@ -111,32 +112,32 @@ void ResultsView::UpdateScrollBars()
     syncing_ = false;
 }
 
-void ResultsView::SetTop(std::int64_t top)
+void ResultsView::setTop(std::int64_t top)
 {
-    top = std::clamp<std::int64_t>(top, 0, MaxTop());
+    top = std::clamp<std::int64_t>(top, 0, maxTop());
     if (top == top_) return;
     top_ = top;
-    UpdateScrollBars();
+    updateScrollBars();
     viewport()->update();
 }
 
-void ResultsView::SetLeft(int left)
+void ResultsView::setLeft(int left)
 {
     left = std::clamp(left, 0, horizontalScrollBar()->maximum());
     if (left == left_) return;
     left_ = left;
-    UpdateScrollBars();
+    updateScrollBars();
     viewport()->update();
 }
 
-void ResultsView::ScrollToLine(std::int64_t line) { SetTop(line); }
+void ResultsView::scrollToLine(std::int64_t line) { setTop(line); }
 
 void ResultsView::scrollContentsBy(int, int)
 {
     if (!syncing_) {
-        const std::int64_t maxTop = MaxTop();
+        const std::int64_t highestTop = maxTop();
         const int value = verticalScrollBar()->value();
-        top_ = maxTop > kScrollBarRange ? MulDiv(value, maxTop, kScrollBarRange) : value;
+        top_ = highestTop > kScrollBarRange ? MulDiv(value, highestTop, kScrollBarRange) : value;
         left_ = horizontalScrollBar()->value();
     }
     viewport()->update();
@@ -145,23 +146,23 @@ void ResultsView::scrollContentsBy(int, int)
 void ResultsView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
+    updateScrollBars();
 }
 
 void ResultsView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        UpdateMetrics();
-        UpdateScrollBars();
+        updateMetrics();
+        updateScrollBars();
     }
 }
 
-void ResultsView::FetchVisibleLines()
+void ResultsView::fetchVisibleLines()
 {
-    const std::int64_t count = LineCount();
+    const std::int64_t count = lineCount();
     const std::int64_t first = std::min(top_, count);
-    const std::int64_t end = std::min(count, first + VisibleLineCount() + 1);
+    const std::int64_t end = std::min(count, first + visibleLineCount() + 1);
     const std::int64_t oldFirst = cacheFirst_;
     const std::int64_t oldEnd = cacheFirst_ + std::int64_t(cache_.size());
     if (first == oldFirst && end == oldEnd) return;
@@ -191,19 +192,19 @@ void ResultsView::FetchVisibleLines()
     if (widest > maxColumns_) {
         maxColumns_ = widest;
         // The scroll bars may change the viewport: not from inside a paint.
-        QTimer::singleShot(0, this, [this] { UpdateScrollBars(); });
+        QTimer::singleShot(0, this, [this] { updateScrollBars(); });
     }
 }
 
 void ResultsView::paintEvent(QPaintEvent*)
 {
-    FetchVisibleLines();
+    fetchVisibleLines();
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& pal = palette();
-    const int columns = VisibleColumnCount() + 1;
-    const std::int64_t selFirst = SelectionFirst();
-    const std::int64_t selLast = SelectionLast();
+    const int columns = visibleColumnCount() + 1;
+    const std::int64_t selFirst = selectionFirst();
+    const std::int64_t selLast = selectionLast();
     for (std::size_t i = 0; i < cache_.size(); ++i) {
         const std::int64_t line = cacheFirst_ + std::int64_t(i);
         const int y = int(line - top_) * lineHeight_;
@@ -222,23 +223,23 @@ void ResultsView::paintEvent(QPaintEvent*)
     }
 }
 
-std::int64_t ResultsView::SelectionFirst() const { return std::min(anchor_, cursor_); }
-std::int64_t ResultsView::SelectionLast() const { return std::max(anchor_, cursor_); }
+std::int64_t ResultsView::selectionFirst() const { return std::min(anchor_, cursor_); }
+std::int64_t ResultsView::selectionLast() const { return std::max(anchor_, cursor_); }
 
-void ResultsView::SelectLines(std::int64_t anchor, std::int64_t cursor)
+void ResultsView::selectLines(std::int64_t anchor, std::int64_t cursor)
 {
-    const std::int64_t count = LineCount();
+    const std::int64_t count = lineCount();
     if (count == 0) return;
     anchor_ = std::clamp<std::int64_t>(anchor, 0, count - 1);
     cursor_ = std::clamp<std::int64_t>(cursor, 0, count - 1);
     hasSelection_ = true;
-    EnsureCursorVisible();
+    ensureCursorVisible();
     viewport()->update();
 }
 
-void ResultsView::SelectAll()
+void ResultsView::selectAll()
 {
-    const std::int64_t count = LineCount();
+    const std::int64_t count = lineCount();
     if (count == 0) return;
     anchor_ = 0;
     cursor_ = count - 1;
@@ -246,20 +247,20 @@ void ResultsView::SelectAll()
     viewport()->update();
 }
 
-void ResultsView::ClearSelection()
+void ResultsView::clearSelection()
 {
     hasSelection_ = false;
     viewport()->update();
 }
 
-bool ResultsView::SelectedText(QString& text) const
+bool ResultsView::selectedText(QString& text) const
 {
     if (!hasSelection_ || !doc_) {
         text.clear();
         return true;
     }
-    const std::int64_t first = SelectionFirst();
-    const std::int64_t count = SelectionLast() - first + 1;
+    const std::int64_t first = selectionFirst();
+    const std::int64_t count = selectionLast() - first + 1;
     // Every line takes at least its line break.
     if (count - 1 > copyLimit_) return false;
     std::string bytes;
@@ -280,11 +281,11 @@ bool ResultsView::SelectedText(QString& text) const
     return true;
 }
 
-void ResultsView::CopySelection()
+void ResultsView::copySelection()
 {
     if (!hasSelection_) return;
     QString text;
-    if (!SelectedText(text)) {
+    if (!selectedText(text)) {
         QMessageBox box(QMessageBox::Information, ApplicationTitle(),
                         QStringLiteral("Vybraný text je příliš velký pro schránku. "
                                        "Uložte prosím mezivýsledky do souboru."),
@@ -296,16 +297,16 @@ void ResultsView::CopySelection()
     QApplication::clipboard()->setText(text);
 }
 
-void ResultsView::EnsureCursorVisible()
+void ResultsView::ensureCursorVisible()
 {
-    const int visible = VisibleLineCount();
-    if (cursor_ < top_) SetTop(cursor_);
-    else if (cursor_ >= top_ + visible) SetTop(cursor_ - visible + 1);
+    const int visible = visibleLineCount();
+    if (cursor_ < top_) setTop(cursor_);
+    else if (cursor_ >= top_ + visible) setTop(cursor_ - visible + 1);
 }
 
-void ResultsView::MoveCursorTo(std::int64_t line, bool extend)
+void ResultsView::moveCursorTo(std::int64_t line, bool extend)
 {
-    const std::int64_t count = LineCount();
+    const std::int64_t count = lineCount();
     if (count == 0) return;
     line = std::clamp<std::int64_t>(line, 0, count - 1);
     if (extend) {
@@ -316,44 +317,44 @@ void ResultsView::MoveCursorTo(std::int64_t line, bool extend)
         anchor_ = cursor_ = line;
         hasSelection_ = false;
     }
-    EnsureCursorVisible();
+    ensureCursorVisible();
     viewport()->update();
 }
 
 void ResultsView::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Copy) {
-        CopySelection();
+        copySelection();
         return;
     }
     if (event == QKeySequence::SelectAll) {
-        SelectAll();
+        selectAll();
         return;
     }
     const bool shift = event->modifiers() & Qt::ShiftModifier;
     const bool control = event->modifiers() & Qt::ControlModifier;
-    const int page = std::max(1, VisibleLineCount() - 1);
+    const int page = std::max(1, visibleLineCount() - 1);
     switch (event->key()) {
-    case Qt::Key_Up: MoveCursorTo(cursor_ - 1, shift); break;
-    case Qt::Key_Down: MoveCursorTo(cursor_ + 1, shift); break;
-    case Qt::Key_PageUp: MoveCursorTo(cursor_ - page, shift); break;
-    case Qt::Key_PageDown: MoveCursorTo(cursor_ + page, shift); break;
+    case Qt::Key_Up: moveCursorTo(cursor_ - 1, shift); break;
+    case Qt::Key_Down: moveCursorTo(cursor_ + 1, shift); break;
+    case Qt::Key_PageUp: moveCursorTo(cursor_ - page, shift); break;
+    case Qt::Key_PageDown: moveCursorTo(cursor_ + page, shift); break;
     case Qt::Key_Home:
-        if (control) MoveCursorTo(0, shift);
-        else SetLeft(0);
+        if (control) moveCursorTo(0, shift);
+        else setLeft(0);
         break;
     case Qt::Key_End:
-        if (control) MoveCursorTo(LineCount() - 1, shift);
-        else SetLeft(horizontalScrollBar()->maximum());
+        if (control) moveCursorTo(lineCount() - 1, shift);
+        else setLeft(horizontalScrollBar()->maximum());
         break;
-    case Qt::Key_Left: SetLeft(left_ - (control ? VisibleColumnCount() : 1)); break;
-    case Qt::Key_Right: SetLeft(left_ + (control ? VisibleColumnCount() : 1)); break;
+    case Qt::Key_Left: setLeft(left_ - (control ? visibleColumnCount() : 1)); break;
+    case Qt::Key_Right: setLeft(left_ + (control ? visibleColumnCount() : 1)); break;
     default: QAbstractScrollArea::keyPressEvent(event); return;
     }
     event->accept();
 }
 
-std::int64_t ResultsView::LineAt(int y) const
+std::int64_t ResultsView::lineAt(int y) const
 {
     const int row = y >= 0 ? y / lineHeight_ : -1 - (-y - 1) / lineHeight_;
     return top_ + row;
@@ -361,13 +362,13 @@ std::int64_t ResultsView::LineAt(int y) const
 
 void ResultsView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || LineCount() == 0) {
+    if (event->button() != Qt::LeftButton || lineCount() == 0) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    const std::int64_t line = std::clamp<std::int64_t>(LineAt(event->position().toPoint().y()), 0, LineCount() - 1);
+    const std::int64_t line = std::clamp<std::int64_t>(lineAt(event->position().toPoint().y()), 0, lineCount() - 1);
     if (event->modifiers() & Qt::ShiftModifier) {
-        MoveCursorTo(line, true);
+        moveCursorTo(line, true);
     } else {
         anchor_ = cursor_ = line;
         hasSelection_ = true;
@@ -377,11 +378,11 @@ void ResultsView::mousePressEvent(QMouseEvent* event)
 
 void ResultsView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton) || LineCount() == 0) return;
+    if (!(event->buttons() & Qt::LeftButton) || lineCount() == 0) return;
     const int y = event->position().toPoint().y();
-    if (y < 0) SetTop(top_ - 1);
-    else if (y >= viewport()->height()) SetTop(top_ + 1);
-    MoveCursorTo(LineAt(std::clamp(y, 0, viewport()->height() - 1)), true);
+    if (y < 0) setTop(top_ - 1);
+    else if (y >= viewport()->height()) setTop(top_ + 1);
+    moveCursorTo(lineAt(std::clamp(y, 0, viewport()->height() - 1)), true);
 }
 
 void ResultsView::wheelEvent(QWheelEvent* event)
@@ -392,21 +393,21 @@ void ResultsView::wheelEvent(QWheelEvent* event)
     wheelRemainder_ += delta.y();
     const int lines = wheelRemainder_ / 40;
     wheelRemainder_ -= lines * 40;
-    if (lines != 0) SetTop(top_ - lines);
+    if (lines != 0) setTop(top_ - lines);
     wheelRemainderX_ += delta.x();
     const int columns = wheelRemainderX_ / 40;
     wheelRemainderX_ -= columns * 40;
-    if (columns != 0) SetLeft(left_ - columns);
+    if (columns != 0) setLeft(left_ - columns);
     event->accept();
 }
 
 void ResultsView::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Kopírovat"), this, &ResultsView::CopySelection);
+    QAction* copy = menu.addAction(QStringLiteral("&Kopírovat"), this, &ResultsView::copySelection);
     copy->setEnabled(hasSelection_);
-    QAction* all = menu.addAction(QStringLiteral("Vybrat &vše"), this, &ResultsView::SelectAll);
-    all->setEnabled(LineCount() > 0);
+    QAction* all = menu.addAction(QStringLiteral("Vybrat &vše"), this, &ResultsView::selectAll);
+    all->setEnabled(lineCount() > 0);
     menu.exec(event->globalPos());
 }
 

@@ -25,37 +25,37 @@ public:
     explicit ResultsView(QWidget* parent = nullptr);
 
     // Shows doc; the same document again means it grew: the position stays.
-    void SetDocument(std::shared_ptr<const ResultsDocument> doc);
-    const std::shared_ptr<const ResultsDocument>& Document() const { return doc_; }
-    std::int64_t LineCount() const;
+    void setDocument(std::shared_ptr<const ResultsDocument> doc);
+    const std::shared_ptr<const ResultsDocument>& document() const { return doc_; }
+    std::int64_t lineCount() const;
 
-    bool IsModified() const { return modified_; }
-    void SetModified(bool modified) { modified_ = modified; }
+    bool isModified() const { return modified_; }
+    void setModified(bool modified) { modified_ = modified; }
 
     // Position: the first visible line and the first visible column.
-    std::int64_t TopLine() const { return top_; }
-    int FirstColumn() const { return left_; }
-    void ScrollToLine(std::int64_t line);
-    int VisibleLineCount() const;
-    int VisibleColumnCount() const;
+    std::int64_t topLine() const { return top_; }
+    int firstColumn() const { return left_; }
+    void scrollToLine(std::int64_t line);
+    int visibleLineCount() const;
+    int visibleColumnCount() const;
     // Columns of the longest line seen so far: the horizontal extent.
-    int KnownWidth() const { return maxColumns_; }
+    int knownWidth() const { return maxColumns_; }
 
     // The cursor line and the selected range of lines (first ≤ last).
-    std::int64_t CurrentLine() const { return cursor_; }
-    bool HasSelection() const { return hasSelection_; }
-    std::int64_t SelectionFirst() const;
-    std::int64_t SelectionLast() const;
-    void SelectLines(std::int64_t anchor, std::int64_t cursor);
-    void SelectAll();
-    void ClearSelection();
+    std::int64_t currentLine() const { return cursor_; }
+    bool hasSelection() const { return hasSelection_; }
+    std::int64_t selectionFirst() const;
+    std::int64_t selectionLast() const;
+    void selectLines(std::int64_t anchor, std::int64_t cursor);
+    void selectAll();
+    void clearSelection();
 
     // The selected lines joined by "\n"; false (text untouched) when they
     // would exceed the copy limit.
-    bool SelectedText(QString& text) const;
-    void SetCopyLimit(std::int64_t bytes) { copyLimit_ = bytes; }
+    bool selectedText(QString& text) const;
+    void setCopyLimit(std::int64_t bytes) { copyLimit_ = bytes; }
     // Ctrl+C: the selection to the clipboard, or a message when it is too big.
-    void CopySelection();
+    void copySelection();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -69,16 +69,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::int64_t MaxTop() const;
-    std::int64_t LineAt(int y) const;
-    void UpdateMetrics();
-    void UpdateScrollBars();
-    void SetTop(std::int64_t top);
-    void SetLeft(int left);
-    void MoveCursorTo(std::int64_t line, bool extend);
-    void EnsureCursorVisible();
+    std::int64_t maxTop() const;
+    std::int64_t lineAt(int y) const;
+    void updateMetrics();
+    void updateScrollBars();
+    void setTop(std::int64_t top);
+    void setLeft(int left);
+    void moveCursorTo(std::int64_t line, bool extend);
+    void ensureCursorVisible();
     // Brings the visible lines into the cache, reusing what overlaps.
-    void FetchVisibleLines();
+    void fetchVisibleLines();
 
     std::shared_ptr<const ResultsDocument> doc_;
     bool modified_ = false;

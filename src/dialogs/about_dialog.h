@@ -1,4 +1,5 @@
-// "O programu": the program's title line and its authors.
+// "O programu" (object name "Oprogramu"): the program's title line and its
+// authors.
 #pragma once
 
 #include <QDialog>
@@ -8,17 +9,15 @@ class QPushButton;
 
 namespace zv::gui {
 
-class TOprogramu : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TOprogramu(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QPushButton* Button1;  // "Zavřít"
-
-public slots:
-    void Button1Click();
+private:
+    QLabel* titleLabel_;
+    QLabel* authorsLabel_;
+    QPushButton* closeButton_;
 };
 
 }  // namespace zv::gui

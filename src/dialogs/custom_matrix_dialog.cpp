@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_texts.h"
-#include "dialogs/design_units.h"
-#include "dialogs/message_boxes.h"
+#include "gui_support/design_units.h"
+#include "gui_support/message_boxes.h"
+#include "gui_support/text_conversions.h"
 
 namespace zv::gui {
 namespace {
@@ -24,89 +24,89 @@ QString JoinLines(const std::vector<std::string>& lines)
 
 }  // namespace
 
-TStMatice::TStMatice(QWidget* parent) : QDialog(parent)
+CustomMatrixDialog::CustomMatrixDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("StMatice"));
     setWindowTitle(QStringLiteral("Dovazavmatrická matice"));
     setModal(true);
 
-    Skupina = new QGroupBox(this);
-    Skupina->setObjectName(QStringLiteral("Skupina"));
-    Popis = new QLabel(Skupina);
-    Popis->setObjectName(QStringLiteral("Popis"));
-    Popis->setText(QStringLiteral("Počet nezávislých reakcí: XXX, počet nezávislých sloučenin YYY"));
-    Matice = new QPlainTextEdit(Skupina);
-    Matice->setObjectName(QStringLiteral("Matice"));
-    Matice->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Matice->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Matice->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Matice->setTabChangesFocus(true);
-    Matice->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    group_ = new QGroupBox(this);
+    group_->setObjectName(QStringLiteral("Skupina"));
+    descriptionLabel_ = new QLabel(group_);
+    descriptionLabel_->setObjectName(QStringLiteral("Popis"));
+    descriptionLabel_->setText(QStringLiteral("Počet nezávislých reakcí: XXX, počet nezávislých sloučenin YYY"));
+    matrixEdit_ = new QPlainTextEdit(group_);
+    matrixEdit_->setObjectName(QStringLiteral("Matice"));
+    matrixEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    matrixEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    matrixEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    matrixEdit_->setTabChangesFocus(true);
+    matrixEdit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    Button1 = new QPushButton(QStringLiteral("Načíst"), Skupina);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button3 = new QPushButton(QStringLiteral("Automaticky"), Skupina);
-    Button3->setObjectName(QStringLiteral("Button3"));
-    Button4 = new QPushButton(QStringLiteral("Pokračovat"), Skupina);
-    Button4->setObjectName(QStringLiteral("Button4"));
-    for (QPushButton* button : {Button1, Button3, Button4}) {
+    reloadButton_ = new QPushButton(QStringLiteral("Načíst"), group_);
+    reloadButton_->setObjectName(QStringLiteral("Button1"));
+    automaticButton_ = new QPushButton(QStringLiteral("Automaticky"), group_);
+    automaticButton_->setObjectName(QStringLiteral("Button3"));
+    continueButton_ = new QPushButton(QStringLiteral("Pokračovat"), group_);
+    continueButton_->setObjectName(QStringLiteral("Button4"));
+    for (QPushButton* button : {reloadButton_, automaticButton_, continueButton_}) {
         button->setAutoDefault(false);
         button->setMinimumSize(DesignSize(*this, 105, 25));
     }
+    connect(reloadButton_, &QPushButton::clicked, this, &CustomMatrixDialog::reloadAutomaticMatrix);
+    connect(automaticButton_, &QPushButton::clicked, this, &CustomMatrixDialog::chooseAutomatically);
+    connect(continueButton_, &QPushButton::clicked, this, &CustomMatrixDialog::acceptTypedMatrix);
 
+    // The order of the buttons is part of the design: no QDialogButtonBox.
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Button1);
+    buttons->addWidget(reloadButton_);
     buttons->addStretch(1);
-    buttons->addWidget(Button3);
+    buttons->addWidget(automaticButton_);
     buttons->addStretch(1);
-    buttons->addWidget(Button4);
-    auto* group = new QVBoxLayout(Skupina);
-    group->addWidget(Popis);
-    group->addWidget(Matice, 1);
-    group->addLayout(buttons);
+    buttons->addWidget(continueButton_);
+    auto* groupLayout = new QVBoxLayout(group_);
+    groupLayout->addWidget(descriptionLabel_);
+    groupLayout->addWidget(matrixEdit_, 1);
+    groupLayout->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Skupina);
-
-    connect(Button1, &QPushButton::clicked, this, &TStMatice::Button1Click);
-    connect(Button3, &QPushButton::clicked, this, &TStMatice::Button2Click);
-    connect(Button4, &QPushButton::clicked, this, &TStMatice::Button4Click);
+    layout->addWidget(group_);
 
     const QSize size = DesignSize(*this, 430, 324).expandedTo(minimumSizeHint());
     setFixedSize(size);
 }
 
-bool TStMatice::Run(const CustomMatrixRequest& request)
+bool CustomMatrixDialog::run(const CustomMatrixRequest& request)
 {
     request_ = &request;
     accepted_ = false;
-    Skupina->setTitle(FromUtf8(request.groupCaption));
-    Popis->setText(FromUtf8(request.description));
-    Matice->setPlainText(JoinLines(request.autoMatrixLines));
+    group_->setTitle(FromUtf8(request.groupCaption));
+    descriptionLabel_->setText(FromUtf8(request.description));
+    matrixEdit_->setPlainText(JoinLines(request.autoMatrixLines));
     exec();
     request_ = nullptr;
     return accepted_;
 }
 
-void TStMatice::showEvent(QShowEvent* event)
+void CustomMatrixDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Matice->setFocus();
+    matrixEdit_->setFocus();
 }
 
-void TStMatice::Button1Click()
+void CustomMatrixDialog::reloadAutomaticMatrix()
 {
-    if (request_) Matice->setPlainText(JoinLines(request_->autoMatrixLines));
+    if (request_) matrixEdit_->setPlainText(JoinLines(request_->autoMatrixLines));
 }
 
-void TStMatice::Button2Click()
+void CustomMatrixDialog::chooseAutomatically()
 {
     accepted_ = false;
     reject();
 }
 
-void TStMatice::Button4Click()
+void CustomMatrixDialog::acceptTypedMatrix()
 {
-    if (request_ && request_->validate && request_->validate(ToUtf8(Matice->toPlainText()))) {
+    if (request_ && request_->validate && request_->validate(ToUtf8(matrixEdit_->toPlainText()))) {
         accepted_ = true;
         accept();
         return;

@@ -1,5 +1,6 @@
-// "Dovazavmatrická matice": shows the automatic stoichiometric matrix as text
-// and lets the user replace it by a typed one that passes the validation.
+// "Dovazavmatrická matice" (object name "StMatice"): shows the automatic
+// stoichiometric matrix as text and lets the user replace it by a typed one
+// that passes the validation.
 #pragma once
 
 #include <QDialog>
@@ -13,31 +14,34 @@ class QPushButton;
 
 namespace zv::gui {
 
-class TStMatice : public QDialog {
+class CustomMatrixDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TStMatice(QWidget* parent = nullptr);
+    explicit CustomMatrixDialog(QWidget* parent = nullptr);
 
     // Fills the texts from request, shows the dialog modally and returns true
     // when "Pokračovat" closed it with a text that request.validate accepted.
-    bool Run(const CustomMatrixRequest& request);
+    bool run(const CustomMatrixRequest& request);
 
-    QGroupBox* Skupina;
-    QLabel* Popis;
-    QPlainTextEdit* Matice;
-    QPushButton* Button1;  // "Načíst"
-    QPushButton* Button3;  // "Automaticky"
-    QPushButton* Button4;  // "Pokračovat"
-
-public slots:
-    void Button1Click();
-    void Button2Click();
-    void Button4Click();
+private slots:
+    // "Načíst": the automatic matrix again.
+    void reloadAutomaticMatrix();
+    // "Automaticky": the run goes on with the automatic matrix.
+    void chooseAutomatically();
+    // "Pokračovat": the typed matrix, when it passes the validation.
+    void acceptTypedMatrix();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QGroupBox* group_;
+    QLabel* descriptionLabel_;
+    QPlainTextEdit* matrixEdit_;
+    QPushButton* reloadButton_;
+    QPushButton* automaticButton_;
+    QPushButton* continueButton_;
+
     const CustomMatrixRequest* request_ = nullptr;
     bool accepted_ = false;
 };

@@ -5,15 +5,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "app/app_texts.h"
-#include "app/styled_text_render.h"
-#include "dialogs/design_units.h"
+#include "gui_support/design_units.h"
+#include "gui_support/styled_text_render.h"
+#include "gui_support/text_conversions.h"
 #include "io/file_io.h"
 #include "rtf/rtf_reader.h"
 
 namespace zv::gui {
 
-TNapovedaST::TNapovedaST(QWidget* parent) : QDialog(parent)
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("NapovedaST"));
     // The ampersand belongs to the title.
@@ -21,30 +21,30 @@ TNapovedaST::TNapovedaST(QWidget* parent) : QDialog(parent)
     setModal(true);
     setSizeGripEnabled(true);
 
-    Helpik = new QTextEdit(this);
-    Helpik->setObjectName(QStringLiteral("Helpik"));
-    Helpik->setReadOnly(true);
-    Helpik->setUndoRedoEnabled(false);
-    Helpik->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    Helpik->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    textView_ = new QTextEdit(this);
+    textView_->setObjectName(QStringLiteral("Helpik"));
+    textView_->setReadOnly(true);
+    textView_->setUndoRedoEnabled(false);
+    textView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Helpik);
+    layout->addWidget(textView_);
 
     resize(DesignSize(*this, 438, 360));
 }
 
-QString TNapovedaST::DefaultDocumentPath()
+QString HelpWindow::defaultDocumentPath()
 {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("STHelp.rtf"));
 }
 
-void TNapovedaST::LoadDocument(const QString& path)
+void HelpWindow::loadDocument(const QString& path)
 {
-    Helpik->clear();
+    textView_->clear();
     const std::string rtf = ReadWholeFile(ToLocalPath(path));
-    QFont font = Helpik->font();
-    ShowStyledText(*Helpik, ReadRtf(rtf), font);
+    const QFont font = textView_->font();
+    ShowStyledText(*textView_, ReadRtf(rtf), font);
 }
 
 }  // namespace zv::gui

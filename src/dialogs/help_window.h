@@ -1,4 +1,5 @@
-// "&Nápověda": shows the help document that lies beside the executable.
+// "&Nápověda" (object name "NapovedaST"): shows the help document that lies
+// beside the executable.
 #pragma once
 
 #include <QDialog>
@@ -7,20 +8,21 @@ class QTextEdit;
 
 namespace zv::gui {
 
-class TNapovedaST : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TNapovedaST(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Reads the RTF document at path into the view, once, at start-up.
     // Throws FileError("Cannot open file <path>") and leaves the view empty
     // when the file cannot be read.
-    void LoadDocument(const QString& path);
+    void loadDocument(const QString& path);
 
     // Where the help document is looked up: STHelp.rtf in the executable's folder.
-    static QString DefaultDocumentPath();
+    static QString defaultDocumentPath();
 
-    QTextEdit* Helpik;
+private:
+    QTextEdit* textView_;
 };
 
 }  // namespace zv::gui

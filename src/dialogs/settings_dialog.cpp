@@ -6,66 +6,63 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_texts.h"
-#include "dialogs/design_units.h"
 #include "engine/degree_text.h"
+#include "gui_support/design_units.h"
+#include "gui_support/text_conversions.h"
 
 namespace zv::gui {
 
-TNastaveni::TNastaveni(int& polynomialDegree, QWidget* parent) : QDialog(parent), polynomialDegree_(polynomialDegree)
+SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Nastaveni"));
     setWindowTitle(QStringLiteral("Nastavení"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Stupeň polynomu zirivorividerad evarivo"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Polynom = new QLineEdit(this);
-    Polynom->setObjectName(QStringLiteral("Polynom"));
-    Polynom->setMinimumWidth(DesignUnits(*this, 33));
-    Polynom->setMaximumWidth(DesignUnits(*this, 60));
-    Label1->setBuddy(Polynom);
+    degreeLabel_ = new QLabel(QStringLiteral("Stupeň polynomu zirivorividerad evarivo"), this);
+    degreeLabel_->setObjectName(QStringLiteral("Label1"));
+    degreeEdit_ = new QLineEdit(this);
+    degreeEdit_->setObjectName(QStringLiteral("Polynom"));
+    degreeEdit_->setMinimumWidth(DesignUnits(*this, 33));
+    degreeEdit_->setMaximumWidth(DesignUnits(*this, 60));
+    degreeLabel_->setBuddy(degreeEdit_);
 
-    OK = new QPushButton(QStringLiteral("Změnit"), this);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setDefault(true);
-    Cancel = new QPushButton(QStringLiteral("Storno"), this);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
-    Cancel->setAutoDefault(false);
+    changeButton_ = new QPushButton(QStringLiteral("Změnit"), this);
+    changeButton_->setObjectName(QStringLiteral("OK"));
+    changeButton_->setDefault(true);
+    connect(changeButton_, &QPushButton::clicked, this, &SettingsDialog::acceptDegree);
+    cancelButton_ = new QPushButton(QStringLiteral("Storno"), this);
+    cancelButton_->setObjectName(QStringLiteral("Cancel"));
+    cancelButton_->setAutoDefault(false);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* field = new QHBoxLayout;
-    field->addWidget(Label1);
-    field->addWidget(Polynom);
+    field->addWidget(degreeLabel_);
+    field->addWidget(degreeEdit_);
     field->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(OK);
-    buttons->addWidget(Cancel);
+    buttons->addWidget(changeButton_);
+    buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    connect(OK, &QPushButton::clicked, this, &TNastaveni::OKClick);
-    connect(Cancel, &QPushButton::clicked, this, &TNastaveni::CancelClick);
-
     setFixedSize(DesignSize(*this, 317, 110).expandedTo(minimumSizeHint()));
 }
 
-void TNastaveni::showEvent(QShowEvent* event)
+void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Polynom->setText(QString::number(polynomialDegree_));
-    Polynom->selectAll();
-    Polynom->setFocus();
+    degreeEdit_->setText(QString::number(degree_));
+    degreeEdit_->selectAll();
+    degreeEdit_->setFocus();
 }
 
-void TNastaveni::OKClick()
+void SettingsDialog::acceptDegree()
 {
-    polynomialDegree_ = ConvertDegreeText(ToUtf8(Polynom->text()));
+    degree_ = ConvertDegreeText(ToUtf8(degreeEdit_->text()));
     accept();
 }
-
-void TNastaveni::CancelClick() { reject(); }
 
 }  // namespace zv::gui

@@ -1,4 +1,5 @@
-// "Nastavení": edits the degree of the polynomial of the equation.
+// "Nastavení" (object name "Nastaveni"): edits the degree of the polynomial
+// of the equation.
 #pragma once
 
 #include <QDialog>
@@ -9,26 +10,29 @@ class QPushButton;
 
 namespace zv::gui {
 
-class TNastaveni : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    // polynomialDegree is the setting this dialog changes; it outlives the dialog.
-    explicit TNastaveni(int& polynomialDegree, QWidget* parent = nullptr);
+    explicit SettingsDialog(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLineEdit* Polynom;
-    QPushButton* OK;      // "Změnit"
-    QPushButton* Cancel;  // "Storno"
+    // The degree shown when the dialog opens; after "Změnit", the typed one.
+    void setDegree(int degree) { degree_ = degree; }
+    int degree() const { return degree_; }
 
-public slots:
-    void OKClick();
-    void CancelClick();
+private slots:
+    // "Změnit": reads the typed degree and closes the dialog.
+    void acceptDegree();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    int& polynomialDegree_;
+    QLabel* degreeLabel_;
+    QLineEdit* degreeEdit_;
+    QPushButton* changeButton_;
+    QPushButton* cancelButton_;
+
+    int degree_ = 0;
 };
 
 }  // namespace zv::gui

@@ -9,7 +9,7 @@
 
 #include "../engine/scripted_host.h"
 #include "dialogs/custom_matrix_dialog.h"
-#include "dialogs/vector_dialog.h"
+#include "dialogs/vector_exclusion_dialog.h"
 #include "engine/computation_driver.h"
 #include "gui_test_support.h"
 
@@ -20,15 +20,15 @@ namespace {
 
 QStringList Water() { return {QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")}; }
 
-std::vector<std::string> ResultLines(const TAplikace& w)
+std::vector<std::string> ResultLines(const MainWindow& w)
 {
     std::vector<std::string> lines;
-    if (w.Vystup->Document()) w.Vystup->Document()->ForEachLine([&](std::string_view l) { lines.emplace_back(l); });
+    if (ResultsViewOf(w).document()) ResultsViewOf(w).document()->ForEachLine([&](std::string_view l) { lines.emplace_back(l); });
     return lines;
 }
 
 // The row printed under "Dovazavmetrická matice:" for the first compound.
-std::string FirstMatrixRow(const TAplikace& w)
+std::string FirstMatrixRow(const MainWindow& w)
 {
     const std::vector<std::string> lines = ResultLines(w);
     auto title = std::find(lines.begin(), lines.end(), "Dovazavmetrická matice:");
@@ -68,114 +68,114 @@ private slots:
 void ComputationTest::choosingAVectorInEveryClass()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill(Water());
-    w.CurrentSession().polynomialDegree = 4;  // four classes of two
+    w.session().polynomialDegree = 4;  // four classes of two
     std::vector<QStringList> offered;
     bool arrowWhileAsking = true;
-    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* dialog) {
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* dialog) {
         arrowWhileAsking = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
-        ModalDriver::ClickButton(QStringLiteral("Button3"))(dialog);
+        ModalDriver::clickButton(QStringLiteral("Button3"))(dialog);
     });
     for (int c = 0; c < 4; ++c)
-        s.Driver().Expect(QStringLiteral("class %1").arg(c + 1), ModalDriver::Named(QStringLiteral("VyberVektoru")),
+        s.Driver().expect(QStringLiteral("class %1").arg(c + 1), ModalDriver::named(QStringLiteral("VyberVektoru")),
                           [&](QWidget*) {
                               QStringList items;
-                              for (int i = 0; i < w.VyberVektoru->Vektory->count(); ++i)
-                                  items << w.VyberVektoru->Vektory->itemText(i);
+                              for (int i = 0; i < Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").count(); ++i)
+                                  items << Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").itemText(i);
                               offered.push_back(items);
-                              w.VyberVektoru->Vektory->setCurrentIndex(1);
-                              w.VyberVektoru->Vyber->click();
+                              Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").setCurrentIndex(1);
+                              Child<QPushButton>(Dialog(w, "VyberVektoru"), "Vyber").click();
                           });
-    w.Provstvpoet1->trigger();
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(arrowWhileAsking);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(offered.size(), std::size_t(4));
     QCOMPARE(offered[0], (QStringList{QStringLiteral(" 0 0 2"), QStringLiteral(" 2 1 0")}));
-    QCOMPARE(w.Editace->Runs(), EngineEquation(Water(), 4, {1, 1, 1, 1}));
-    QVERIFY(w.Editace->IsModified());
-    QVERIFY(w.Editace->toPlainText().startsWith(QStringLiteral("J=k")));
+    QCOMPARE(EquationViewOf(w).runs(), EngineEquation(Water(), 4, {1, 1, 1, 1}));
+    QVERIFY(EquationViewOf(w).isModified());
+    QVERIFY(EquationViewOf(w).toPlainText().startsWith(QStringLiteral("J=k")));
     const std::vector<std::string> lines = ResultLines(w);
     QVERIFY(std::find(lines.begin(), lines.end(), "Výsledná rovnice:") != lines.end());
-    QCOMPARE(w.Vystup->LineCount(), qint64(lines.size()));
+    QCOMPARE(ResultsViewOf(w).lineCount(), qint64(lines.size()));
     // The view stays as it was: results are one menu command away.
-    QVERIFY(!w.Zobrazitmezivsledky1->isChecked());
+    QVERIFY(!Action(w, "Zobrazitmezivsledky1").isChecked());
 }
 
 void ComputationTest::automatickyInTheFirstClassAnswersTheRest()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill(Water());
-    w.CurrentSession().polynomialDegree = 4;
-    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")),
-                      ModalDriver::ClickButton(QStringLiteral("Button3")));
-    s.Driver().Expect(QStringLiteral("class 1"), ModalDriver::Named(QStringLiteral("VyberVektoru")), [&](QWidget* d) {
-        w.VyberVektoru->Vektory->setCurrentIndex(0);
-        ModalDriver::ClickButton(QStringLiteral("Storno"))(d);
+    w.session().polynomialDegree = 4;
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
+                      ModalDriver::clickButton(QStringLiteral("Button3")));
+    s.Driver().expect(QStringLiteral("class 1"), ModalDriver::named(QStringLiteral("VyberVektoru")), [&](QWidget* d) {
+        Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").setCurrentIndex(0);
+        ModalDriver::clickButton(QStringLiteral("Storno"))(d);
     });
-    w.Provstvpoet1->trigger();
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);  // no second vector dialog came
-    QCOMPARE(w.Editace->Runs(), EngineEquation(Water(), 4, {-1}));
-    QVERIFY(w.Editace->toPlainText().startsWith(QStringLiteral("J=")));
+    QCOMPARE(EquationViewOf(w).runs(), EngineEquation(Water(), 4, {-1}));
+    QVERIFY(EquationViewOf(w).toPlainText().startsWith(QStringLiteral("J=")));
 }
 
 void ComputationTest::typedMatrixIsUsed()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill(Water());
     QString offered;
-    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* d) {
-        offered = w.StMatice->Matice->toPlainText();
-        w.StMatice->Matice->setPlainText(QStringLiteral("2 1 -2\n"));
-        ModalDriver::ClickButton(QStringLiteral("Button4"))(d);
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* d) {
+        offered = Child<QPlainTextEdit>(Dialog(w, "StMatice"), "Matice").toPlainText();
+        Child<QPlainTextEdit>(Dialog(w, "StMatice"), "Matice").setPlainText(QStringLiteral("2 1 -2\n"));
+        ModalDriver::clickButton(QStringLiteral("Button4"))(d);
     });
-    w.Provstvpoet1->trigger();
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(offered, QStringLiteral("  -4   -2    4 "));
     QCOMPARE(FirstMatrixRow(w), std::string("       2"));
-    QVERIFY(w.CurrentSession().customMatrixAccepted);
+    QVERIFY(w.session().customMatrixAccepted);
 }
 
 void ComputationTest::rejectedMatrixCanBeReloadedAndAccepted()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill(Water());
     SeenBox rejection;
-    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* d) {
-        w.StMatice->Matice->setPlainText(QStringLiteral("2 1 -1"));
-        ModalDriver::ClickButton(QStringLiteral("Button4"))(d);
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* d) {
+        Child<QPlainTextEdit>(Dialog(w, "StMatice"), "Matice").setPlainText(QStringLiteral("2 1 -1"));
+        ModalDriver::clickButton(QStringLiteral("Button4"))(d);
     });
-    s.Driver().Expect(QStringLiteral("rejection"), ModalDriver::Named(QStringLiteral("Chyba")),
-                      Record(rejection, ModalDriver::ClickStandard(QMessageBox::Ok)));
-    s.Driver().Expect(QStringLiteral("matrix still open"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* d) {
-        QCOMPARE(w.StMatice->Matice->toPlainText(), QStringLiteral("2 1 -1"));
-        ModalDriver::ClickButton(QStringLiteral("Button1"))(d);  // "Načíst"
-        ModalDriver::ClickButton(QStringLiteral("Button4"))(d);  // the automatic text passes
+    s.Driver().expect(QStringLiteral("rejection"), ModalDriver::named(QStringLiteral("Chyba")),
+                      Record(rejection, ModalDriver::clickStandard(QMessageBox::Ok)));
+    s.Driver().expect(QStringLiteral("matrix still open"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* d) {
+        QCOMPARE(Child<QPlainTextEdit>(Dialog(w, "StMatice"), "Matice").toPlainText(), QStringLiteral("2 1 -1"));
+        ModalDriver::clickButton(QStringLiteral("Button1"))(d);  // "Načíst"
+        ModalDriver::clickButton(QStringLiteral("Button4"))(d);  // the automatic text passes
     });
-    w.Provstvpoet1->trigger();
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(rejection.text, QStringLiteral("Toto není správná dovazavmetrická matice"));
     QCOMPARE(FirstMatrixRow(w), std::string("      -4"));
-    QVERIFY(w.Editace->IsModified());
+    QVERIFY(EquationViewOf(w).isModified());
 }
 
 void ComputationTest::keyCompoundsAreMovedToTheFrontAndTheRunRestarts()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("N2"), QString(), QStringLiteral("H2"), QString(), QStringLiteral("O2"), QStringLiteral("H2O")});
     int matrixDialogs = 0;
     for (int i = 0; i < 2; ++i)
-        s.Driver().Expect(QStringLiteral("matrix %1").arg(i + 1), ModalDriver::Named(QStringLiteral("StMatice")),
+        s.Driver().expect(QStringLiteral("matrix %1").arg(i + 1), ModalDriver::named(QStringLiteral("StMatice")),
                           [&](QWidget* d) {
                               ++matrixDialogs;
-                              ModalDriver::ClickButton(QStringLiteral("Button3"))(d);
+                              ModalDriver::clickButton(QStringLiteral("Button3"))(d);
                           });
-    w.Provstvpoet1->trigger();
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(matrixDialogs, 2);
     QCOMPARE(s.Fields().mid(0, 6), (QStringList{QStringLiteral("H2"), QString(), QStringLiteral("N2"), QString(),
@@ -183,52 +183,52 @@ void ComputationTest::keyCompoundsAreMovedToTheFrontAndTheRunRestarts()
     const std::vector<std::string> lines = ResultLines(w);
     QCOMPARE(std::vector<std::string>(lines.begin(), lines.begin() + 5),
              (std::vector<std::string>{"Původní sloučeniny:", " 1. H2", " 3. N2", " 5. O2", " 6. H2O"}));
-    QVERIFY(w.CurrentSession().dataChecked);  // the restart checked the new order
-    QVERIFY(w.Editace->IsModified());
+    QVERIFY(w.session().dataChecked);  // the restart checked the new order
+    QVERIFY(EquationViewOf(w).isModified());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void ComputationTest::restartAsksAgainAboutTheUnsavedEquation()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("N2"), QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
     w.PublishEquation({{"J", zv::VerticalPosition::Baseline, true, false}});
     for (int i = 0; i < 2; ++i) {
-        s.Driver().Expect(QStringLiteral("prompt %1").arg(i + 1),
-                          ModalDriver::MessageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
-                          ModalDriver::ClickStandard(QMessageBox::No));
-        s.Driver().Expect(QStringLiteral("matrix %1").arg(i + 1), ModalDriver::Named(QStringLiteral("StMatice")),
-                          ModalDriver::ClickButton(QStringLiteral("Button3")));
+        s.Driver().expect(QStringLiteral("prompt %1").arg(i + 1),
+                          ModalDriver::messageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
+                          ModalDriver::clickStandard(QMessageBox::No));
+        s.Driver().expect(QStringLiteral("matrix %1").arg(i + 1), ModalDriver::named(QStringLiteral("StMatice")),
+                          ModalDriver::clickButton(QStringLiteral("Button3")));
     }
-    w.Provstvpoet1->trigger();
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(s.Fields().mid(0, 2), (QStringList{QStringLiteral("H2"), QStringLiteral("N2")}));
-    QCOMPARE(w.Editace->Runs(), EngineEquation({QStringLiteral("H2"), QStringLiteral("N2"), QStringLiteral("O2"),
+    QCOMPARE(EquationViewOf(w).runs(), EngineEquation({QStringLiteral("H2"), QStringLiteral("N2"), QStringLiteral("O2"),
                                                 QStringLiteral("H2O")}, 2, {}));
 }
 
 void ComputationTest::cancelAtThePromptKeepsTheEarlierResults()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill(Water());
-    s.Driver().Expect(QStringLiteral("matrix"), ModalDriver::Named(QStringLiteral("StMatice")),
-                      ModalDriver::ClickButton(QStringLiteral("Button3")));
-    w.Provstvpoet1->trigger();
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
+                      ModalDriver::clickButton(QStringLiteral("Button3")));
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
-    const zv::StyledText equation = w.Editace->Runs();
-    const auto results = w.Vystup->Document();
+    const zv::StyledText equation = EquationViewOf(w).runs();
+    const auto results = ResultsViewOf(w).document();
 
     s.Fill({QStringLiteral("CO"), QStringLiteral("CO2"), QStringLiteral("H2"), QStringLiteral("CH3OH"), QStringLiteral("H2O")});
-    s.Driver().Expect(QStringLiteral("prompt"),
-                      ModalDriver::MessageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
-                      ModalDriver::ClickStandard(QMessageBox::Cancel));
-    w.Provstvpoet1->trigger();
+    s.Driver().expect(QStringLiteral("prompt"),
+                      ModalDriver::messageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
+                      ModalDriver::clickStandard(QMessageBox::Cancel));
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(w.Editace->Runs(), equation);
-    QCOMPARE(w.Vystup->Document(), results);
-    QVERIFY(w.Editace->IsModified());
+    QCOMPARE(EquationViewOf(w).runs(), equation);
+    QCOMPARE(ResultsViewOf(w).document(), results);
+    QVERIFY(EquationViewOf(w).isModified());
 }
 
 void ComputationTest::runStopsWithItsMessage_data()
@@ -252,18 +252,18 @@ void ComputationTest::runStopsWithItsMessage()
     QFETCH(int, degree);
     QFETCH(QString, message);
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill(formulas);
-    w.CurrentSession().polynomialDegree = degree;
+    w.session().polynomialDegree = degree;
     SeenBox box;
-    s.Driver().Expect(QStringLiteral("message"), ModalDriver::Named(QStringLiteral("Chyba")),
-                      Record(box, ModalDriver::ClickStandard(QMessageBox::Ok)));
-    w.Provstvpoet1->trigger();
+    s.Driver().expect(QStringLiteral("message"), ModalDriver::named(QStringLiteral("Chyba")),
+                      Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(box.text, message);
     QCOMPARE(box.caption, QStringLiteral("Chyba"));
-    QVERIFY(!w.Editace->IsModified());
-    QCOMPARE(w.Vystup->LineCount(), qint64(0));
+    QVERIFY(!EquationViewOf(w).isModified());
+    QCOMPARE(ResultsViewOf(w).lineCount(), qint64(0));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "dialogs/custom_matrix_dialog.h"
-#include "dialogs/vector_dialog.h"
+#include "dialogs/vector_exclusion_dialog.h"
 #include "gui_test_support.h"
 
 using namespace zv::gui;
@@ -33,11 +33,11 @@ struct WaterRequest {
     }
 };
 
-ModalDriver::Act Type(TStMatice& dialog, const QString& text, const char* button)
+ModalDriver::Act Type(CustomMatrixDialog& dialog, const QString& text, const char* button)
 {
     return [&dialog, text, button](QWidget* w) {
-        dialog.Matice->setPlainText(text);
-        ModalDriver::ClickButton(QString::fromLatin1(button))(w);
+        Child<QPlainTextEdit>(dialog, "Matice").setPlainText(text);
+        ModalDriver::clickButton(QString::fromLatin1(button))(w);
     };
 }
 
@@ -59,27 +59,30 @@ private slots:
 void DialogsTest::matrixDialogShowsTheRequest()
 {
     ModalDriver driver(2000);
-    TStMatice dialog;
+    CustomMatrixDialog dialog;
     WaterRequest water;
     QCOMPARE(dialog.objectName(), QStringLiteral("StMatice"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Dovazavmatrická matice"));
-    QCOMPARE(dialog.Button1->text(), QStringLiteral("Načíst"));
-    QCOMPARE(dialog.Button3->text(), QStringLiteral("Automaticky"));
-    QCOMPARE(dialog.Button4->text(), QStringLiteral("Pokračovat"));
+    const QPushButton& reload = Child<QPushButton>(dialog, "Button1");
+    const QPushButton& automatic = Child<QPushButton>(dialog, "Button3");
+    const QPushButton& proceed = Child<QPushButton>(dialog, "Button4");
+    QCOMPARE(reload.text(), QStringLiteral("Načíst"));
+    QCOMPARE(automatic.text(), QStringLiteral("Automaticky"));
+    QCOMPARE(proceed.text(), QStringLiteral("Pokračovat"));
     QString caption, description, text;
     bool modal = false;
-    driver.Expect(QStringLiteral("matrix dialog"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget* w) {
+    driver.expect(QStringLiteral("matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* w) {
         modal = w->isModal();
-        caption = dialog.Skupina->title();
-        description = dialog.Popis->text();
-        text = dialog.Matice->toPlainText();
+        caption = Child<QGroupBox>(dialog, "Skupina").title();
+        description = Child<QLabel>(dialog, "Popis").text();
+        text = Child<QPlainTextEdit>(dialog, "Matice").toPlainText();
         // The buttons stand in one row, left to right.
-        QVERIFY(dialog.Button1->y() == dialog.Button3->y() && dialog.Button3->y() == dialog.Button4->y());
-        QVERIFY(dialog.Button1->x() < dialog.Button3->x() && dialog.Button3->x() < dialog.Button4->x());
-        dialog.Button3->click();
+        QVERIFY(reload.y() == automatic.y() && automatic.y() == proceed.y());
+        QVERIFY(reload.x() < automatic.x() && automatic.x() < proceed.x());
+        ModalDriver::clickButton(QStringLiteral("Button3"))(w);
     });
-    QVERIFY(!dialog.Run(water.request));
-    QVERIFY(driver.AllDone() && driver.Problems().isEmpty());
+    QVERIFY(!dialog.run(water.request));
+    QVERIFY(driver.allDone() && driver.problems().isEmpty());
     QVERIFY(modal);
     QCOMPARE(caption, QStringLiteral("Dovazavmetrickou matici můžete změnit za vlastní (velikost 1 x 3)"));
     QCOMPARE(description, QStringLiteral("Počet nezávislých reakcí: 1, počet chemických sloučenin: 3."));
@@ -90,46 +93,46 @@ void DialogsTest::matrixDialogShowsTheRequest()
 void DialogsTest::matrixDialogAcceptsAValidText()
 {
     ModalDriver driver(2000);
-    TStMatice dialog;
+    CustomMatrixDialog dialog;
     WaterRequest water;
-    driver.Expect(QStringLiteral("matrix dialog"), ModalDriver::Named(QStringLiteral("StMatice")),
+    driver.expect(QStringLiteral("matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")),
                   Type(dialog, QStringLiteral("2 1 -2"), "Button4"));
-    QVERIFY(dialog.Run(water.request));
+    QVERIFY(dialog.run(water.request));
     QCOMPARE(water.validated, QStringList{QStringLiteral("2 1 -2")});
 
     // The next showing starts from the new request, not from the last text.
-    driver.Expect(QStringLiteral("matrix dialog again"), ModalDriver::Named(QStringLiteral("StMatice")),
-                  ModalDriver::ClickButton(QStringLiteral("Button4")));
-    QVERIFY(dialog.Run(water.request));
+    driver.expect(QStringLiteral("matrix dialog again"), ModalDriver::named(QStringLiteral("StMatice")),
+                  ModalDriver::clickButton(QStringLiteral("Button4")));
+    QVERIFY(dialog.run(water.request));
     QCOMPARE(water.validated.last(), QStringLiteral("  -4   -2    4 "));
-    QVERIFY(driver.AllDone() && driver.Problems().isEmpty());
+    QVERIFY(driver.allDone() && driver.problems().isEmpty());
 }
 
 void DialogsTest::rejectedMatrixKeepsTheDialogOpenWithTheText()
 {
     ModalDriver driver(2000);
-    TStMatice dialog;
+    CustomMatrixDialog dialog;
     WaterRequest water;
     SeenBox rejection;
     QString textAfterRejection;
     QString textAfterReload;
-    driver.Expect(QStringLiteral("matrix dialog"), ModalDriver::Named(QStringLiteral("StMatice")),
+    driver.expect(QStringLiteral("matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")),
                   Type(dialog, QStringLiteral("2 1 -1"), "Button4"));
-    driver.Expect(QStringLiteral("rejection"), ModalDriver::Named(QStringLiteral("Chyba")),
-                  Record(rejection, ModalDriver::ClickStandard(QMessageBox::Ok)));
-    driver.Expect(QStringLiteral("still open"), ModalDriver::Named(QStringLiteral("StMatice")), [&](QWidget*) {
-        textAfterRejection = dialog.Matice->toPlainText();
-        dialog.Button1->click();  // "Načíst"
-        textAfterReload = dialog.Matice->toPlainText();
-        dialog.Matice->setPlainText(QStringLiteral("x"));
-        dialog.Button4->click();
+    driver.expect(QStringLiteral("rejection"), ModalDriver::named(QStringLiteral("Chyba")),
+                  Record(rejection, ModalDriver::clickStandard(QMessageBox::Ok)));
+    driver.expect(QStringLiteral("still open"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget*) {
+        textAfterRejection = Child<QPlainTextEdit>(dialog, "Matice").toPlainText();
+        Child<QPushButton>(dialog, "Button1").click();  // "Načíst"
+        textAfterReload = Child<QPlainTextEdit>(dialog, "Matice").toPlainText();
+        Child<QPlainTextEdit>(dialog, "Matice").setPlainText(QStringLiteral("x"));
+        Child<QPushButton>(dialog, "Button4").click();
     });
-    driver.Expect(QStringLiteral("second rejection"), ModalDriver::Named(QStringLiteral("Chyba")),
-                  ModalDriver::ClickStandard(QMessageBox::Cancel));
-    driver.Expect(QStringLiteral("open again"), ModalDriver::Named(QStringLiteral("StMatice")),
+    driver.expect(QStringLiteral("second rejection"), ModalDriver::named(QStringLiteral("Chyba")),
+                  ModalDriver::clickStandard(QMessageBox::Cancel));
+    driver.expect(QStringLiteral("open again"), ModalDriver::named(QStringLiteral("StMatice")),
                   Type(dialog, QStringLiteral("2 1 -2"), "Button4"));
-    QVERIFY(dialog.Run(water.request));
-    QVERIFY2(driver.AllDone() && driver.Problems().isEmpty(), qPrintable(driver.Problems().join(u';')));
+    QVERIFY(dialog.run(water.request));
+    QVERIFY2(driver.allDone() && driver.problems().isEmpty(), qPrintable(driver.problems().join(u';')));
     QCOMPARE(rejection.text, QStringLiteral("Toto není správná dovazavmetrická matice"));
     QCOMPARE(rejection.caption, QStringLiteral("Chyba"));
     QCOMPARE(rejection.buttons, QMessageBox::Ok | QMessageBox::Cancel);
@@ -141,62 +144,62 @@ void DialogsTest::rejectedMatrixKeepsTheDialogOpenWithTheText()
 void DialogsTest::automatickyAndTheCloseBoxKeepTheAutomaticMatrix()
 {
     ModalDriver driver(2000);
-    TStMatice dialog;
+    CustomMatrixDialog dialog;
     WaterRequest water;
     // A typed text is not validated when the user gives up.
-    driver.Expect(QStringLiteral("matrix dialog"), ModalDriver::Named(QStringLiteral("StMatice")),
+    driver.expect(QStringLiteral("matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")),
                   Type(dialog, QStringLiteral("2 1 -2"), "Button3"));
-    QVERIFY(!dialog.Run(water.request));
-    driver.Expect(QStringLiteral("matrix dialog"), ModalDriver::Named(QStringLiteral("StMatice")),
+    QVERIFY(!dialog.run(water.request));
+    driver.expect(QStringLiteral("matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")),
                   [&](QWidget* w) {
-                      dialog.Matice->setPlainText(QStringLiteral("2 1 -2"));
+                      Child<QPlainTextEdit>(dialog, "Matice").setPlainText(QStringLiteral("2 1 -2"));
                       w->close();
                   });
-    QVERIFY(!dialog.Run(water.request));
-    driver.Expect(QStringLiteral("matrix dialog"), ModalDriver::Named(QStringLiteral("StMatice")),
+    QVERIFY(!dialog.run(water.request));
+    driver.expect(QStringLiteral("matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")),
                   [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
-    QVERIFY(!dialog.Run(water.request));
+    QVERIFY(!dialog.run(water.request));
     QVERIFY(water.validated.isEmpty());
-    QVERIFY(driver.AllDone() && driver.Problems().isEmpty());
+    QVERIFY(driver.allDone() && driver.problems().isEmpty());
 }
 
 void DialogsTest::vectorDialogStartsWithoutSelection()
 {
     ModalDriver driver(2000);
-    TVyberVektoru dialog;
+    VectorExclusionDialog dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("VyberVektoru"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vyloučení vektoru"));
-    QCOMPARE(dialog.Label1->text(), QStringLiteral("Vyberte prosím vektor, který "));
-    QCOMPARE(dialog.Label2->text(), QStringLiteral("bude vyloučen z matice VT"));
-    QCOMPARE(dialog.Storno->text(), QStringLiteral("Automaticky"));
-    QCOMPARE(dialog.Vyber->text(), QStringLiteral("Pokračovat"));
-    QVERIFY(!dialog.Vyber->isEnabled());
-    QVERIFY(dialog.Vektory->isEditable());
+    QCOMPARE(Child<QLabel>(dialog, "Label1").text(), QStringLiteral("Vyberte prosím vektor, který "));
+    QCOMPARE(Child<QLabel>(dialog, "Label2").text(), QStringLiteral("bude vyloučen z matice VT"));
+    QCOMPARE(Child<QPushButton>(dialog, "Storno").text(), QStringLiteral("Automaticky"));
+    QCOMPARE(Child<QPushButton>(dialog, "Vyber").text(), QStringLiteral("Pokračovat"));
+    QVERIFY(!Child<QPushButton>(dialog, "Vyber").isEnabled());
+    QVERIFY(Child<QComboBox>(dialog, "Vektory").isEditable());
 
     for (int showing = 0; showing < 2; ++showing) {
-        driver.Expect(QStringLiteral("vector dialog"), ModalDriver::Named(QStringLiteral("VyberVektoru")), [&](QWidget*) {
-            QCOMPARE(dialog.Vektory->currentText(), QStringLiteral("-- vyberte vektor --"));
-            QCOMPARE(dialog.Vektory->currentIndex(), -1);
-            QCOMPARE(dialog.Vektory->count(), 2);
-            QCOMPARE(dialog.Vektory->itemText(0), QStringLiteral(" 0 0 2"));
-            QVERIFY(!dialog.Vyber->isEnabled());
+        driver.expect(QStringLiteral("vector dialog"), ModalDriver::named(QStringLiteral("VyberVektoru")), [&](QWidget*) {
+            QCOMPARE(Child<QComboBox>(dialog, "Vektory").currentText(), QStringLiteral("-- vyberte vektor --"));
+            QCOMPARE(Child<QComboBox>(dialog, "Vektory").currentIndex(), -1);
+            QCOMPARE(Child<QComboBox>(dialog, "Vektory").count(), 2);
+            QCOMPARE(Child<QComboBox>(dialog, "Vektory").itemText(0), QStringLiteral(" 0 0 2"));
+            QVERIFY(!Child<QPushButton>(dialog, "Vyber").isEnabled());
             // "Pokračovat" without a choice does nothing.
-            dialog.Vyber->click();
+            Child<QPushButton>(dialog, "Vyber").click();
             QVERIFY(dialog.isVisible());
             // Choosing enables it; typing into the edit part disables it again.
-            dialog.Vektory->setCurrentIndex(1);
-            QVERIFY(dialog.Vyber->isEnabled());
-            QTest::keyClicks(dialog.Vektory->lineEdit(), QStringLiteral("9"));
-            QVERIFY(!dialog.Vyber->isEnabled());
-            QCOMPARE(dialog.SelectedIndex(), -1);
-            dialog.Vektory->setCurrentIndex(0);
-            QVERIFY(dialog.Vyber->isEnabled());
-            dialog.Vyber->click();
+            Child<QComboBox>(dialog, "Vektory").setCurrentIndex(1);
+            QVERIFY(Child<QPushButton>(dialog, "Vyber").isEnabled());
+            QTest::keyClicks(Child<QComboBox>(dialog, "Vektory").lineEdit(), QStringLiteral("9"));
+            QVERIFY(!Child<QPushButton>(dialog, "Vyber").isEnabled());
+            QCOMPARE(dialog.selectedIndex(), -1);
+            Child<QComboBox>(dialog, "Vektory").setCurrentIndex(0);
+            QVERIFY(Child<QPushButton>(dialog, "Vyber").isEnabled());
+            Child<QPushButton>(dialog, "Vyber").click();
         });
-        QCOMPARE(dialog.Choose({" 0 0 2", " 2 1 0"}), 0);
-        QCOMPARE(dialog.Vektory->count(), 0);  // emptied again for the next class
+        QCOMPARE(dialog.choose({" 0 0 2", " 2 1 0"}), 0);
+        QCOMPARE(Child<QComboBox>(dialog, "Vektory").count(), 0);  // emptied again for the next class
     }
-    QVERIFY2(driver.AllDone() && driver.Problems().isEmpty(), qPrintable(driver.Problems().join(u';')));
+    QVERIFY2(driver.allDone() && driver.problems().isEmpty(), qPrintable(driver.problems().join(u';')));
 }
 
 void DialogsTest::vectorDialogHandsBackTheChoice_data()
@@ -218,15 +221,15 @@ void DialogsTest::vectorDialogHandsBackTheChoice()
     QFETCH(QString, how);
     QFETCH(int, answer);
     ModalDriver driver(2000);
-    TVyberVektoru dialog;
-    driver.Expect(QStringLiteral("vector dialog"), ModalDriver::Named(QStringLiteral("VyberVektoru")), [&](QWidget* w) {
-        if (selected >= 0) dialog.Vektory->setCurrentIndex(selected);
+    VectorExclusionDialog dialog;
+    driver.expect(QStringLiteral("vector dialog"), ModalDriver::named(QStringLiteral("VyberVektoru")), [&](QWidget* w) {
+        if (selected >= 0) Child<QComboBox>(dialog, "Vektory").setCurrentIndex(selected);
         if (how == QStringLiteral("close")) w->close();
-        else if (how == QStringLiteral("enter")) QTest::keyClick(dialog.Vektory, Qt::Key_Return);
-        else ModalDriver::ClickButton(how)(w);
+        else if (how == QStringLiteral("enter")) QTest::keyClick(&Child<QComboBox>(dialog, "Vektory"), Qt::Key_Return);
+        else ModalDriver::clickButton(how)(w);
     });
-    QCOMPARE(dialog.Choose({" 0 0 3", " 1 2 0", " 2 0 1"}), answer);
-    QVERIFY(driver.AllDone() && driver.Problems().isEmpty());
+    QCOMPARE(dialog.choose({" 0 0 3", " 1 2 0", " 2 0 1"}), answer);
+    QVERIFY(driver.allDone() && driver.problems().isEmpty());
     QVERIFY(!dialog.isVisible());
 }
 

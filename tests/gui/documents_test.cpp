@@ -80,13 +80,13 @@ void DocumentsTest::promptGuardsEveryAction()
     QFETCH(bool, proceeds);
 
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     s.Fill(Water());
     const zv::StyledText equation = SampleEquation();
     w.PublishEquation(equation);
-    QVERIFY(w.Editace->IsModified());
+    QVERIFY(EquationViewOf(w).isModified());
 
     const QString named = s.Path(QStringLiteral("named.rtf"));
     const QString chosen = s.Path(QStringLiteral("rovnice"));
@@ -97,43 +97,43 @@ void DocumentsTest::promptGuardsEveryAction()
     SeenBox prompt;
     SeenBox failure;
     const bool yes = answer.startsWith(QStringLiteral("yes"));
-    if (answer == QStringLiteral("yes, named")) w.SetDocumentName(named);
-    if (answer == QStringLiteral("yes, write failed")) w.SetDocumentName(unreachable);
+    if (answer == QStringLiteral("yes, named")) w.setDocumentName(named);
+    if (answer == QStringLiteral("yes, write failed")) w.setDocumentName(unreachable);
     if (answer == QStringLiteral("yes, unnamed, saved")) s.fileAnswers << chosen;
     if (answer == QStringLiteral("yes, dialog cancelled")) s.fileAnswers << QString();
     const QMessageBox::StandardButton button = yes ? QMessageBox::Yes
                                                : answer == QStringLiteral("no") ? QMessageBox::No
                                                                                 : QMessageBox::Cancel;
-    s.Driver().Expect(QStringLiteral("prompt"), ModalDriver::MessageBoxWithText(PromptText()),
-                      Record(prompt, ModalDriver::ClickStandard(button)));
+    s.Driver().expect(QStringLiteral("prompt"), ModalDriver::messageBoxWithText(PromptText()),
+                      Record(prompt, ModalDriver::clickStandard(button)));
     if (answer == QStringLiteral("yes, write failed"))
-        s.Driver().Expect(QStringLiteral("write error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
-                          Record(failure, ModalDriver::ClickStandard(QMessageBox::Ok)));
+        s.Driver().expect(QStringLiteral("write error"), ModalDriver::named(QStringLiteral("UnhandledError")),
+                          Record(failure, ModalDriver::clickStandard(QMessageBox::Ok)));
 
     bool proceeded = false;
     if (action == QStringLiteral("exit")) {
-        w.Exit1->trigger();
+        Trigger(w, "Exit1");
         proceeded = !w.isVisible();
     } else if (action == QStringLiteral("close")) {
         w.close();
         proceeded = !w.isVisible();
     } else if (action == QStringLiteral("new")) {
-        w.Novvzorce1->trigger();
+        Trigger(w, "Novvzorce1");
         proceeded = s.Fields().join(QString()).isEmpty();
     } else if (action == QStringLiteral("open")) {
         s.fileAnswers << list;
-        w.Open1->trigger();
+        Trigger(w, "Open1");
         proceeded = s.Fields().mid(0, 3) == QStringList({QStringLiteral("N2"), QStringLiteral("H2"), QStringLiteral("NH3")});
         QCOMPARE(s.fileDialogs.contains(QStringLiteral("Otevrit")), proceeded);
     } else {
         bool matrixShown = false;
         if (proceeds)
-            s.Driver().Expect(QStringLiteral("custom matrix"), ModalDriver::Named(QStringLiteral("StMatice")),
+            s.Driver().expect(QStringLiteral("custom matrix"), ModalDriver::named(QStringLiteral("StMatice")),
                               [&](QWidget* dialog) {
                                   matrixShown = true;
-                                  ModalDriver::ClickButton(QStringLiteral("Button3"))(dialog);
+                                  ModalDriver::clickButton(QStringLiteral("Button3"))(dialog);
                               });
-        w.Provstvpoet1->trigger();
+        Trigger(w, "Provstvpoet1");
         proceeded = matrixShown;
     }
     ZV_VERIFY_SCRIPT(s);
@@ -151,53 +151,53 @@ void DocumentsTest::promptGuardsEveryAction()
     }
     // Saved: the flag is clear unless a new computation set it again.
     const bool saved = answer == QStringLiteral("yes, named") || answer == QStringLiteral("yes, unnamed, saved");
-    if (action != QStringLiteral("compute")) QCOMPARE(w.Editace->IsModified(), !saved);
-    if (!proceeds) QCOMPARE(w.Editace->Runs(), equation);
+    if (action != QStringLiteral("compute")) QCOMPARE(EquationViewOf(w).isModified(), !saved);
+    if (!proceeds) QCOMPARE(EquationViewOf(w).runs(), equation);
 }
 
 void DocumentsTest::promptBoxLooksRight()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     w.PublishEquation(SampleEquation());
     bool defaultIsYes = false;
     bool escapeIsCancel = false;
     SeenBox prompt;
-    s.Driver().Expect(QStringLiteral("prompt"), ModalDriver::MessageBoxWithText(PromptText()), [&](QWidget* widget) {
+    s.Driver().expect(QStringLiteral("prompt"), ModalDriver::messageBoxWithText(PromptText()), [&](QWidget* widget) {
         auto* box = qobject_cast<QMessageBox*>(widget);
         defaultIsYes = box->defaultButton() == box->button(QMessageBox::Yes);
         escapeIsCancel = box->escapeButton() == box->button(QMessageBox::Cancel);
         Record(prompt, [](QWidget* b) { QTest::keyClick(b, Qt::Key_Escape); })(widget);
     });
-    w.Novvzorce1->trigger();
+    Trigger(w, "Novvzorce1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(prompt.icon, QMessageBox::Question);
     QCOMPARE(prompt.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QVERIFY(defaultIsYes);
     QVERIFY(escapeIsCancel);
-    QVERIFY(w.Editace->IsModified());  // Esc answered Cancel
+    QVERIFY(EquationViewOf(w).isModified());  // Esc answered Cancel
 }
 
 void DocumentsTest::answerNoKeepsAskingUntilSaved()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     w.PublishEquation(SampleEquation());
-    w.SetDocumentName(s.Path(QStringLiteral("eq.rtf")));
-    s.Driver().Expect(QStringLiteral("prompt 1"), ModalDriver::MessageBoxWithText(PromptText()),
-                      ModalDriver::ClickStandard(QMessageBox::No));
-    s.Driver().Expect(QStringLiteral("prompt 2"), ModalDriver::MessageBoxWithText(PromptText()),
-                      ModalDriver::ClickStandard(QMessageBox::No));
-    w.Novvzorce1->trigger();
-    w.Novvzorce1->trigger();
+    w.setDocumentName(s.Path(QStringLiteral("eq.rtf")));
+    s.Driver().expect(QStringLiteral("prompt 1"), ModalDriver::messageBoxWithText(PromptText()),
+                      ModalDriver::clickStandard(QMessageBox::No));
+    s.Driver().expect(QStringLiteral("prompt 2"), ModalDriver::messageBoxWithText(PromptText()),
+                      ModalDriver::clickStandard(QMessageBox::No));
+    Trigger(w, "Novvzorce1");
+    Trigger(w, "Novvzorce1");
     ZV_VERIFY_SCRIPT(s);
     // Saving the results does not silence the prompt; saving the equation does.
     s.fileAnswers << s.Path(QStringLiteral("results.txt"));
-    w.Uloitmezivsledkyjako1->trigger();
-    QVERIFY(w.Editace->IsModified());
-    w.Save1->trigger();
-    QVERIFY(!w.Editace->IsModified());
-    w.Novvzorce1->trigger();  // no question now
+    Trigger(w, "Uloitmezivsledkyjako1");
+    QVERIFY(EquationViewOf(w).isModified());
+    Trigger(w, "Save1");
+    QVERIFY(!EquationViewOf(w).isModified());
+    Trigger(w, "Novvzorce1");  // no question now
     ZV_VERIFY_SCRIPT(s);
 }
 
@@ -206,46 +206,46 @@ void DocumentsTest::answerNoKeepsAskingUntilSaved()
 void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
 
     // Before any computation the empty view is written.
     s.fileAnswers << s.Path(QStringLiteral("empty.rtf"));
-    w.Save1->trigger();
+    Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitRovnici")});
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("empty.rtf"))), QByteArray::fromStdString(zv::WriteRtf({})));
 
     // The first equation, "Uložit rovnici" with a name: no dialog.
     w.PublishEquation(SampleEquation("1"));
-    w.Save1->trigger();
+    Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs.size(), 1);
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("empty.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("1"))));
-    QVERIFY(!w.Editace->IsModified());
+    QVERIFY(!EquationViewOf(w).isModified());
     QCOMPARE(w.windowTitle(), QStringLiteral("empty.rtf - Zirivorividerad evarivo"));
 
     // "Uložit  rovnici jako..." always asks; a name without extension gets ".RTF".
     w.PublishEquation(SampleEquation("2"));
     s.fileAnswers << s.Path(QStringLiteral("druha"));
-    w.SaveAs1->trigger();
+    Trigger(w, "SaveAs1");
     QCOMPARE(s.fileDialogs.size(), 2);
-    QCOMPARE(w.EquationFileName(), s.Path(QStringLiteral("druha.RTF")));
+    QCOMPARE(w.equationFileName(), s.Path(QStringLiteral("druha.RTF")));
     QCOMPARE(w.windowTitle(), QStringLiteral("druha.RTF - Zirivorividerad evarivo"));
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("druha.RTF"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))));
 
     // A ".txt" name keeps its extension and still gets RTF.
     s.fileAnswers << s.Path(QStringLiteral("rovnice.txt"));
-    w.SaveAs1->trigger();
+    Trigger(w, "SaveAs1");
     QVERIFY(ReadBytes(s.Path(QStringLiteral("rovnice.txt"))).startsWith("{\\rtf1"));
     QCOMPARE(w.windowTitle(), QStringLiteral("rovnice.txt - Zirivorividerad evarivo"));
     // A name the user chose never counts as unnamed, even "Bez názvu.rtf".
     s.fileAnswers << s.Path(QStringLiteral("Bez názvu.rtf"));
-    w.SaveAs1->trigger();
+    Trigger(w, "SaveAs1");
     w.PublishEquation(SampleEquation("3"));
-    w.Save1->trigger();
+    Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs.size(), 4);
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("Bez názvu.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("3"))));
     // The results' name never shows in the title.
     s.fileAnswers << s.Path(QStringLiteral("mezi.txt"));
-    w.Uloitmezivsledkyjako1->trigger();
+    Trigger(w, "Uloitmezivsledkyjako1");
     QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
     ZV_VERIFY_SCRIPT(s);
 }
@@ -253,25 +253,25 @@ void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
 void DocumentsTest::cancelledOrFailedSaveAs()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     w.PublishEquation(SampleEquation());
     s.fileAnswers << QString();
-    w.SaveAs1->trigger();
+    Trigger(w, "SaveAs1");
     QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
-    QVERIFY(w.Editace->IsModified());
+    QVERIFY(EquationViewOf(w).isModified());
 
     // A failed write reports the error; the new name is kept, the flag too.
     const QString unreachable = s.Path(QStringLiteral("missing/eq.rtf"));
     s.fileAnswers << unreachable;
     SeenBox failure;
-    s.Driver().Expect(QStringLiteral("write error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
-                      Record(failure, ModalDriver::ClickStandard(QMessageBox::Ok)));
-    w.SaveAs1->trigger();
+    s.Driver().expect(QStringLiteral("write error"), ModalDriver::named(QStringLiteral("UnhandledError")),
+                      Record(failure, ModalDriver::clickStandard(QMessageBox::Ok)));
+    Trigger(w, "SaveAs1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
     QCOMPARE(failure.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(w.windowTitle(), QStringLiteral("eq.rtf - Zirivorividerad evarivo"));
-    QVERIFY(w.Editace->IsModified());
+    QVERIFY(EquationViewOf(w).isModified());
 }
 
 // ---- Saving the results ----
@@ -279,7 +279,7 @@ void DocumentsTest::cancelledOrFailedSaveAs()
 void DocumentsTest::resultsAreSavedUnderTheirOwnName()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     auto doc = std::make_shared<zv::ResultsDocument>();
     doc->AddLine("Původní sloučeniny:");
     doc->AddLine(" 1. H2");
@@ -289,19 +289,19 @@ void DocumentsTest::resultsAreSavedUnderTheirOwnName()
 
     // The first save asks, although the default name ends in ".rtf".
     s.fileAnswers << s.Path(QStringLiteral("mezi"));
-    w.Uloitmezivsledky1->trigger();
+    Trigger(w, "Uloitmezivsledky1");
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitVysledky")});
-    QCOMPARE(w.ResultsFileName(), s.Path(QStringLiteral("mezi.TXT")));
+    QCOMPARE(w.resultsFileName(), s.Path(QStringLiteral("mezi.TXT")));
     const QByteArray expected("P\xf9vodn\xed slou\xe8" "eniny:\r\n 1. H2\r\n\r\n");
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))), expected);
-    QVERIFY(!w.Vystup->IsModified());
+    QVERIFY(!ResultsViewOf(w).isModified());
     QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
-    QVERIFY(w.Editace->IsModified());
+    QVERIFY(EquationViewOf(w).isModified());
 
     // Later saves reuse the name without a dialog.
     doc->AddLine("Počet sloučenin: 1");
     w.ResultsChanged(doc);
-    w.Uloitmezivsledky1->trigger();
+    Trigger(w, "Uloitmezivsledky1");
     QCOMPARE(s.fileDialogs.size(), 1);
     QVERIFY(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))).endsWith("Po\xe8" "et slou\xe8" "enin: 1\r\n"));
     ZV_VERIFY_SCRIPT(s);
@@ -310,7 +310,7 @@ void DocumentsTest::resultsAreSavedUnderTheirOwnName()
 void DocumentsTest::overwriteIsAskedBeforeReplacingAFile()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     const QString existing = s.Path(QStringLiteral("stary.TXT"));
     WriteBytes(existing, "old");
     s.Fill(Water());
@@ -318,20 +318,20 @@ void DocumentsTest::overwriteIsAskedBeforeReplacingAFile()
     // No: the dialog comes again; cancelling it writes nothing.
     s.fileAnswers << s.Path(QStringLiteral("stary")) << QString();
     SeenBox question;
-    s.Driver().Expect(QStringLiteral("overwrite?"), ModalDriver::Named(QStringLiteral("PrepsatDotaz")),
-                      Record(question, ModalDriver::ClickStandard(QMessageBox::No)));
-    w.Uloitmezivsledkyjako1->trigger();
+    s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
+                      Record(question, ModalDriver::clickStandard(QMessageBox::No)));
+    Trigger(w, "Uloitmezivsledkyjako1");
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(question.text.contains(existing));
     QCOMPARE(s.fileDialogs.size(), 2);
     QCOMPARE(ReadBytes(existing), QByteArray("old"));
-    QCOMPARE(w.ResultsFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
 
     // Yes: replaced. The compound list dialog asks the same way.
     s.fileAnswers << existing;
-    s.Driver().Expect(QStringLiteral("overwrite?"), ModalDriver::Named(QStringLiteral("PrepsatDotaz")),
-                      ModalDriver::ClickStandard(QMessageBox::Yes));
-    w.Uloitvzorce1->trigger();
+    s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
+                      ModalDriver::clickStandard(QMessageBox::Yes));
+    Trigger(w, "Uloitvzorce1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(ReadBytes(existing), QByteArray("H2\r\nO2\r\nH2O\r\n"));
 }
@@ -339,11 +339,11 @@ void DocumentsTest::overwriteIsAskedBeforeReplacingAFile()
 void DocumentsTest::realFileDialogAppendsTheExtensionInCapitals()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     w.fileDialogRunner = nullptr;  // the real dialog
     w.PublishEquation(SampleEquation());
     QStringList filters;
-    s.Driver().Expect(QStringLiteral("file dialog"), ModalDriver::Named(QStringLiteral("UlozitRovnici")),
+    s.Driver().expect(QStringLiteral("file dialog"), ModalDriver::named(QStringLiteral("UlozitRovnici")),
                       [&](QWidget* widget) {
                           auto* dialog = qobject_cast<QFileDialog*>(widget);
                           filters = dialog->nameFilters();
@@ -353,7 +353,7 @@ void DocumentsTest::realFileDialogAppendsTheExtensionInCapitals()
                           name->setText(QStringLiteral("vysledek"));
                           QTest::keyClick(name, Qt::Key_Return);
                       });
-    w.SaveAs1->trigger();
+    Trigger(w, "SaveAs1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(filters, (QStringList{QStringLiteral("Rich text formát (*.rtf)"), QStringLiteral("Všechny soubory (*.*)")}));
     QVERIFY(QFileInfo::exists(s.Path(QStringLiteral("vysledek.RTF"))));
@@ -361,11 +361,11 @@ void DocumentsTest::realFileDialogAppendsTheExtensionInCapitals()
 
     // The other dialogs and their filters.
     const QStringList text = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
-    QCOMPARE(w.Otevrit()->nameFilters(), text);
-    QCOMPARE(w.UlozitVysledky()->nameFilters(), text);
-    QCOMPARE(w.UlozitSlouceniny()->nameFilters(), text);
-    QCOMPARE(w.Otevrit()->acceptMode(), QFileDialog::AcceptOpen);
-    QCOMPARE(w.UlozitSlouceniny()->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(w.openFormulasDialog()->nameFilters(), text);
+    QCOMPARE(w.saveResultsDialog()->nameFilters(), text);
+    QCOMPARE(w.saveFormulasDialog()->nameFilters(), text);
+    QCOMPARE(w.openFormulasDialog()->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(w.saveFormulasDialog()->acceptMode(), QFileDialog::AcceptSave);
 }
 
 // ---- Compound lists ----
@@ -373,28 +373,28 @@ void DocumentsTest::realFileDialogAppendsTheExtensionInCapitals()
 void DocumentsTest::compoundListIsSavedTrimmedWithoutGaps()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("H2O"), QString(), QStringLiteral("  NaCl "), QStringLiteral("Na Cl"), QString(),
             QStringLiteral("Čo")});
-    w.CurrentSession().dataChecked = true;
+    w.session().dataChecked = true;
     w.PublishEquation(SampleEquation());
     // A name without extension is used as typed; no prompt is asked.
     s.fileAnswers << s.Path(QStringLiteral("seznam"));
-    w.Uloitvzorce1->trigger();
+    Trigger(w, "Uloitvzorce1");
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitSlouceniny")});
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("seznam"))), QByteArray("H2O\r\nNaCl\r\nNa Cl\r\n\xc8o\r\n"));
-    QVERIFY(w.CurrentSession().dataChecked);
+    QVERIFY(w.session().dataChecked);
     QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
-    QCOMPARE(w.EquationFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
 
     // Only blanks: an empty file.
     s.Fill({QStringLiteral("   "), QStringLiteral("\t")});
     s.fileAnswers << s.Path(QStringLiteral("prazdny.txt"));
-    w.Uloitvzorce1->trigger();
+    Trigger(w, "Uloitvzorce1");
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("prazdny.txt"))), QByteArray());
     // Cancelled: nothing written.
     s.fileAnswers << QString();
-    w.Uloitvzorce1->trigger();
+    Trigger(w, "Uloitvzorce1");
     QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files).size(), 2);
     ZV_VERIFY_SCRIPT(s);
 }
@@ -428,41 +428,41 @@ void DocumentsTest::compoundListLoadsLineKIntoFieldK()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, fields);
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
-    QVERIFY(zv::CheckData(w, w.CurrentSession()));
+    QVERIFY(zv::CheckData(w, w.session()));
     const QString path = s.Path(QStringLiteral("list.txt"));
     WriteBytes(path, bytes);
     s.fileAnswers << path;
-    w.Open1->trigger();
+    Trigger(w, "Open1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("Otevrit")});
     while (fields.size() < 20) fields << QString();
     QCOMPARE(s.Fields(), fields);
-    QVERIFY(!w.CurrentSession().dataChecked);
+    QVERIFY(!w.session().dataChecked);
 }
 
 void DocumentsTest::compoundListRoundTripClosesGaps()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("H2O"), QString(), QStringLiteral("NaCl"), QString(), QString(), QStringLiteral("KOH")});
     s.fileAnswers << s.Path(QStringLiteral("list.txt")) << s.Path(QStringLiteral("list.txt"));
-    w.Uloitvzorce1->trigger();
+    Trigger(w, "Uloitvzorce1");
     // Cancelling the open dialog leaves the fields alone.
     s.fileAnswers.insert(0, QString());
-    w.Open1->trigger();
+    Trigger(w, "Open1");
     QCOMPARE(s.Fields().value(2), QStringLiteral("NaCl"));
-    w.Open1->trigger();
+    Trigger(w, "Open1");
     ZV_VERIFY_SCRIPT(s);
     QStringList expected = {QStringLiteral("H2O"), QStringLiteral("NaCl"), QStringLiteral("KOH")};
     while (expected.size() < 20) expected << QString();
     QCOMPARE(s.Fields(), expected);
     // Loading the same formulas again still makes the computation check them.
-    QVERIFY(zv::CheckData(w, w.CurrentSession()));
+    QVERIFY(zv::CheckData(w, w.session()));
     s.fileAnswers << s.Path(QStringLiteral("list.txt"));
-    w.Open1->trigger();
-    QVERIFY(!w.CurrentSession().dataChecked);
+    Trigger(w, "Open1");
+    QVERIFY(!w.session().dataChecked);
 }
 
 QTEST_MAIN(DocumentsTest)

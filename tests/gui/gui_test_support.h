@@ -3,7 +3,9 @@
 // for its file dialogs.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -13,13 +15,38 @@
 #include <QTest>
 #include <memory>
 
-#include "app/app_texts.h"
 #include "app/equation_view.h"
 #include "app/main_window.h"
-#include "app/modal_driver.h"
 #include "app/results_view.h"
+#include "modal_driver/modal_driver.h"
 
 namespace zv::gui::testing {
+
+// The child of parent with that object name, as a user finds a widget by what
+// it is rather than by the C++ member that holds it; stops the test with the
+// name when there is none.
+template <class T>
+T& Child(const QObject& parent, const QString& name)
+{
+    T* child = parent.findChild<T*>(name);
+    if (!child) qFatal("no %s named \"%s\" in %s", T::staticMetaObject.className(), qPrintable(name),
+                       qPrintable(parent.objectName()));
+    return *child;
+}
+
+inline QAction& Action(const QObject& window, const QString& name) { return Child<QAction>(window, name); }
+inline void Trigger(const QObject& window, const QString& name) { Action(window, name).trigger(); }
+inline QDialog& Dialog(const QObject& window, const QString& name) { return Child<QDialog>(window, name); }
+// Compound field k, 1 … 20.
+inline QLineEdit& CompoundField(const QObject& window, int k)
+{
+    return Child<QLineEdit>(window, QStringLiteral("Slouc%1").arg(k));
+}
+inline EquationView& EquationViewOf(const QObject& window)
+{
+    return Child<EquationView>(window, QStringLiteral("Editace"));
+}
+inline ResultsView& ResultsViewOf(const QObject& window) { return Child<ResultsView>(window, QStringLiteral("Vystup")); }
 
 // What a message box showed, for assertions after it was answered.
 struct SeenBox {
@@ -50,7 +77,7 @@ class Session {
 public:
     explicit Session(const QString& helpDocument = QStringLiteral(ZV_HELP_FILE))
         : driver(std::make_unique<ModalDriver>(2000)),
-          window(std::make_unique<TAplikace>(helpDocument))
+          window(std::make_unique<MainWindow>(helpDocument))
     {
         window->fileDialogRunner = [this](QFileDialog& dialog) {
             fileDialogs << dialog.objectName();
@@ -58,18 +85,18 @@ public:
         };
     }
 
-    TAplikace& Window() { return *window; }
+    MainWindow& Window() { return *window; }
     ModalDriver& Driver() { return *driver; }
 
     void Fill(const QStringList& formulas)
     {
-        for (int k = 0; k < 20; ++k) window->Slouc[std::size_t(k)]->setText(k < formulas.size() ? formulas[k] : QString());
+        for (int k = 0; k < 20; ++k) CompoundField(*window, k + 1).setText(k < formulas.size() ? formulas[k] : QString());
     }
 
     QStringList Fields() const
     {
         QStringList texts;
-        for (QLineEdit* field : window->Slouc) texts << field->text();
+        for (int k = 1; k <= 20; ++k) texts << CompoundField(*window, k).text();
         return texts;
     }
 
@@ -78,8 +105,8 @@ public:
     // Every scripted window came and nothing else did.
     bool ScriptDone(QString& why) const
     {
-        QStringList problems = driver->Problems();
-        for (const QString& step : driver->Pending()) problems << QStringLiteral("never came: ") + step;
+        QStringList problems = driver->problems();
+        for (const QString& step : driver->pending()) problems << QStringLiteral("never came: ") + step;
         why = problems.join(QStringLiteral("; "));
         return problems.isEmpty();
     }
@@ -90,7 +117,7 @@ public:
 
 private:
     std::unique_ptr<ModalDriver> driver;
-    std::unique_ptr<TAplikace> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 #define ZV_VERIFY_SCRIPT(session)                 \

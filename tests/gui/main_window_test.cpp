@@ -11,7 +11,7 @@
 
 #include "app/general_error.h"
 #include "engine/computation_driver.h"
-#include "dialogs/design_units.h"
+#include "gui_support/design_units.h"
 #include "dialogs/help_window.h"
 #include "dialogs/settings_dialog.h"
 #include "gui_test_support.h"
@@ -46,7 +46,7 @@ private slots:
 void MainWindowTest::menuHasEveryCommandWithItsCaption()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     QCOMPARE(w.objectName(), QStringLiteral("Aplikace"));
     QVERIFY(w.findChild<QMenuBar*>(QStringLiteral("HlavniMenu")) == w.menuBar());
 
@@ -82,14 +82,14 @@ void MainWindowTest::menuHasEveryCommandWithItsCaption()
         QCOMPARE(items, captions.mid(1));
         for (QAction* action : menu->actions()) QVERIFY(action->shortcut().isEmpty());
     }
-    QVERIFY(w.Zobrazitvsledek1->isChecked());
-    QVERIFY(!w.Zobrazitmezivsledky1->isChecked());
+    QVERIFY(Action(w, "Zobrazitvsledek1").isChecked());
+    QVERIFY(!Action(w, "Zobrazitmezivsledky1").isChecked());
 }
 
 void MainWindowTest::compoundGridHasFourColumnsOfFiveInTabOrder()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto* group = w.findChild<QGroupBox*>(QStringLiteral("Slouceniny"));
@@ -100,7 +100,7 @@ void MainWindowTest::compoundGridHasFourColumnsOfFiveInTabOrder()
         auto* field = w.findChild<QLineEdit*>(QStringLiteral("Slouc%1").arg(k));
         auto* label = w.findChild<QLabel*>(QStringLiteral("Cislo%1").arg(k));
         QVERIFY(field && label);
-        QCOMPARE(field, w.Slouc[std::size_t(k - 1)]);
+        QCOMPARE(field, &CompoundField(w, k));
         QCOMPARE(label->text(), QStringLiteral("%1.").arg(k));
         QVERIFY(field->text().isEmpty());
         // The label stands just left of its field, on its line.
@@ -108,33 +108,33 @@ void MainWindowTest::compoundGridHasFourColumnsOfFiveInTabOrder()
         QVERIFY(qAbs(label->geometry().center().y() - field->geometry().center().y()) <= 2);
         QVERIFY(label->alignment() & Qt::AlignRight);
         // Column c holds fields 5c+1 … 5c+5 from top to bottom.
-        const QLineEdit* first = w.Slouc[std::size_t((k - 1) / 5 * 5)];
+        const QLineEdit& first = CompoundField(w, (k - 1) / 5 * 5 + 1);
         if ((k - 1) % 5 == 0) continue;
-        const QLineEdit* above = w.Slouc[std::size_t(k - 2)];
-        QCOMPARE(field->x(), first->x());
-        QVERIFY(field->y() > above->y());
-        QCOMPARE(field->size(), first->size());
+        const QLineEdit& above = CompoundField(w, k - 1);
+        QCOMPARE(field->x(), first.x());
+        QVERIFY(field->y() > above.y());
+        QCOMPARE(field->size(), first.size());
     }
     for (int c = 1; c < 4; ++c) {
-        QVERIFY(w.Slouc[std::size_t(5 * c)]->x() > w.Slouc[std::size_t(5 * c - 5)]->x());
-        QCOMPARE(w.Slouc[std::size_t(5 * c)]->y(), w.Slouc[0]->y());
+        QVERIFY(CompoundField(w, 5 * c + 1).x() > CompoundField(w, 5 * c - 4).x());
+        QCOMPARE(CompoundField(w, 5 * c + 1).y(), CompoundField(w, 1).y());
     }
     // Tab goes 1 → 2 → … → 20.
-    w.Slouc[0]->setFocus();
+    CompoundField(w, 1).setFocus();
     for (int k = 1; k < 20; ++k) {
-        QWidget* next = w.Slouc[std::size_t(k - 1)]->nextInFocusChain();
+        QWidget* next = CompoundField(w, k).nextInFocusChain();
         while (next && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-        QCOMPARE(next, static_cast<QWidget*>(w.Slouc[std::size_t(k)]));
+        QCOMPARE(next, static_cast<QWidget*>(&CompoundField(w, k + 1)));
     }
 }
 
 void MainWindowTest::windowStartsWithTitleViewsAndSize()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
-    QCOMPARE(w.EquationFileName(), QStringLiteral("Bez názvu.rtf"));
-    QCOMPARE(w.ResultsFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -144,14 +144,14 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.resize(10, 10);
     QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
-    QVERIFY(w.Editace->isVisible());
-    QVERIFY(!w.Vystup->isVisible());
-    QVERIFY(w.Editace->isReadOnly());
-    QVERIFY(w.Editace->toPlainText().isEmpty());
-    QVERIFY(!w.Editace->IsModified());
-    QCOMPARE(w.Vystup->LineCount(), qint64(0));
-    QCOMPARE(w.CurrentSession().polynomialDegree, 2);
-    QVERIFY(!w.CurrentSession().dataChecked);
+    QVERIFY(EquationViewOf(w).isVisible());
+    QVERIFY(!ResultsViewOf(w).isVisible());
+    QVERIFY(EquationViewOf(w).isReadOnly());
+    QVERIFY(EquationViewOf(w).toPlainText().isEmpty());
+    QVERIFY(!EquationViewOf(w).isModified());
+    QCOMPARE(ResultsViewOf(w).lineCount(), qint64(0));
+    QCOMPARE(w.session().polynomialDegree, 2);
+    QVERIFY(!w.session().dataChecked);
     // The five dialogs exist from the start, each once.
     for (const char* name : {"Oprogramu", "Nastaveni", "StMatice", "VyberVektoru", "NapovedaST"})
         QCOMPARE(w.findChildren<QDialog*>(QString::fromLatin1(name)).size(), 1);
@@ -160,116 +160,116 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
 void MainWindowTest::viewCommandsShowOneViewAtATime()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     struct Step {
         QAction* action;
         bool equationShown;
     };
-    const QList<Step> steps = {{w.Zobrazitvsledek1, true},  {w.Zobrazitmezivsledky1, false},
-                               {w.Zobrazitmezivsledky1, false}, {w.Zobrazitvsledek1, true},
-                               {w.Zobrazitvsledek1, true}};
+    const QList<Step> steps = {{&Action(w, "Zobrazitvsledek1"), true},  {&Action(w, "Zobrazitmezivsledky1"), false},
+                               {&Action(w, "Zobrazitmezivsledky1"), false}, {&Action(w, "Zobrazitvsledek1"), true},
+                               {&Action(w, "Zobrazitvsledek1"), true}};
     for (const Step& step : steps) {
         step.action->trigger();
-        QCOMPARE(w.Zobrazitvsledek1->isChecked(), step.equationShown);
-        QCOMPARE(w.Zobrazitmezivsledky1->isChecked(), !step.equationShown);
-        QCOMPARE(w.Editace->isVisible(), step.equationShown);
-        QCOMPARE(w.Vystup->isVisible(), !step.equationShown);
+        QCOMPARE(Action(w, "Zobrazitvsledek1").isChecked(), step.equationShown);
+        QCOMPARE(Action(w, "Zobrazitmezivsledky1").isChecked(), !step.equationShown);
+        QCOMPARE(EquationViewOf(w).isVisible(), step.equationShown);
+        QCOMPARE(ResultsViewOf(w).isVisible(), !step.equationShown);
     }
 }
 
 void MainWindowTest::checkCommandConfirmsAndSetsTheFlag()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
     for (int round = 0; round < 2; ++round) {  // checks again when already checked
         SeenBox box;
-        s.Driver().Expect(QStringLiteral("confirmation"), ModalDriver::MessageBoxWithText(QStringLiteral("Sloučeniny jsou v pořádku")),
-                          Record(box, ModalDriver::ClickStandard(round == 0 ? QMessageBox::Ok : QMessageBox::Cancel)));
-        w.Kontroladat1->trigger();
+        s.Driver().expect(QStringLiteral("confirmation"), ModalDriver::messageBoxWithText(QStringLiteral("Sloučeniny jsou v pořádku")),
+                          Record(box, ModalDriver::clickStandard(round == 0 ? QMessageBox::Ok : QMessageBox::Cancel)));
+        Trigger(w, "Kontroladat1");
         ZV_VERIFY_SCRIPT(s);
         QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
         QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.icon, QMessageBox::NoIcon);
-        QVERIFY(w.CurrentSession().dataChecked);
-        QCOMPARE(w.CurrentSession().compounds.compoundCount, 3);
+        QVERIFY(w.session().dataChecked);
+        QCOMPARE(w.session().compounds.compoundCount, 3);
     }
 
     // All fields empty still passes the check.
     s.Fill({});
-    s.Driver().Expect(QStringLiteral("confirmation"), ModalDriver::MessageBoxWithText(QStringLiteral("Sloučeniny jsou v pořádku")),
-                      ModalDriver::ClickStandard(QMessageBox::Ok));
-    w.Kontroladat1->trigger();
+    s.Driver().expect(QStringLiteral("confirmation"), ModalDriver::messageBoxWithText(QStringLiteral("Sloučeniny jsou v pořádku")),
+                      ModalDriver::clickStandard(QMessageBox::Ok));
+    Trigger(w, "Kontroladat1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(w.CurrentSession().compounds.compoundCount, 0);
+    QCOMPARE(w.session().compounds.compoundCount, 0);
 }
 
 void MainWindowTest::everyFieldChangeMakesTheComputationCheckAgain()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     s.Fill({QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
     for (int k = 0; k < 20; ++k) {
-        QVERIFY(zv::CheckData(w, w.CurrentSession()));
-        QVERIFY(w.CurrentSession().dataChecked);
+        QVERIFY(zv::CheckData(w, w.session()));
+        QVERIFY(w.session().dataChecked);
         // Typing a character and deleting it again is a change.
-        QLineEdit* field = w.Slouc[std::size_t(k)];
+        QLineEdit* field = &CompoundField(w, k + 1);
         field->setFocus();
         field->end(false);
         QTest::keyClick(field, Qt::Key_X);
         QTest::keyClick(field, Qt::Key_Backspace);
-        QVERIFY2(!w.CurrentSession().dataChecked, qPrintable(field->objectName()));
+        QVERIFY2(!w.session().dataChecked, qPrintable(field->objectName()));
     }
     // Setting a field to the text it holds is no change.
-    QVERIFY(zv::CheckData(w, w.CurrentSession()));
+    QVERIFY(zv::CheckData(w, w.session()));
     w.SetFieldText(0, "H2");
-    QVERIFY(w.CurrentSession().dataChecked);
+    QVERIFY(w.session().dataChecked);
     // Clearing the fields clears the flag too.
-    w.Novvzorce1->trigger();
+    Trigger(w, "Novvzorce1");
     ZV_VERIFY_SCRIPT(s);
-    QVERIFY(!w.CurrentSession().dataChecked);
+    QVERIFY(!w.session().dataChecked);
 }
 
 void MainWindowTest::computationSkipsTheCheckWhileTheFieldsAreUnchanged()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
-    s.Driver().Expect(QStringLiteral("confirmation"), ModalDriver::Named(QStringLiteral("DataVPoradku")),
-                      ModalDriver::ClickStandard(QMessageBox::Ok));
-    w.Kontroladat1->trigger();
+    s.Driver().expect(QStringLiteral("confirmation"), ModalDriver::named(QStringLiteral("DataVPoradku")),
+                      ModalDriver::clickStandard(QMessageBox::Ok));
+    Trigger(w, "Kontroladat1");
     // A text the window was not told about: a check would refuse it.
     {
-        const QSignalBlocker quiet(w.Slouc[3]);
-        w.Slouc[3]->setText(QStringLiteral("2H"));
+        const QSignalBlocker quiet(CompoundField(w, 4));
+        CompoundField(w, 4).setText(QStringLiteral("2H"));
     }
-    s.Driver().Expect(QStringLiteral("custom matrix dialog"), ModalDriver::Named(QStringLiteral("StMatice")),
-                      ModalDriver::ClickButton(QStringLiteral("Button3")));
-    w.Provstvpoet1->trigger();
+    s.Driver().expect(QStringLiteral("custom matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")),
+                      ModalDriver::clickButton(QStringLiteral("Button3")));
+    Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
-    QVERIFY(w.Editace->IsModified());
+    QVERIFY(EquationViewOf(w).isModified());
 }
 
 void MainWindowTest::faultyFormulaStopsTheComputationWithItsMessage()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("H2"), QString(), QString(), QString(), QStringLiteral("h2O"), QStringLiteral("2H")});
-    for (QAction* command : {w.Kontroladat1, w.Provstvpoet1}) {
+    for (QAction* command : {&Action(w, "Kontroladat1"), &Action(w, "Provstvpoet1")}) {
         SeenBox box;
-        s.Driver().Expect(QStringLiteral("error"), ModalDriver::Named(QStringLiteral("Chyba")),
-                          Record(box, ModalDriver::ClickStandard(QMessageBox::Cancel)));
+        s.Driver().expect(QStringLiteral("error"), ModalDriver::named(QStringLiteral("Chyba")),
+                          Record(box, ModalDriver::clickStandard(QMessageBox::Cancel)));
         command->trigger();
         ZV_VERIFY_SCRIPT(s);
         QCOMPARE(box.caption, QStringLiteral("Chyba"));
         QCOMPARE(box.text, QStringLiteral("Sloučenina č. 5 je chybná (Malé písmeno na začátku ve sloučenině)"));
         QCOMPARE(box.buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        QVERIFY(!w.CurrentSession().dataChecked);
-        QVERIFY(!w.Editace->IsModified());
+        QVERIFY(!w.session().dataChecked);
+        QVERIFY(!EquationViewOf(w).isModified());
     }
 }
 
@@ -294,79 +294,79 @@ void MainWindowTest::settingsConvertTheDegreeLikeAtol()
     QFETCH(QString, typed);
     QFETCH(int, degree);
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     QString shown;
-    s.Driver().Expect(QStringLiteral("settings"), ModalDriver::Named(QStringLiteral("Nastaveni")), [&](QWidget*) {
-        shown = w.Nastaveni->Polynom->text();
-        w.Nastaveni->Polynom->setText(typed);
-        QTest::keyClick(w.Nastaveni->Polynom, Qt::Key_Return);  // "Změnit" is the default button
+    s.Driver().expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")), [&](QWidget*) {
+        shown = Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").text();
+        Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").setText(typed);
+        QTest::keyClick(&Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom"), Qt::Key_Return);  // "Změnit" is the default button
     });
-    w.Nastaven1->trigger();
+    Trigger(w, "Nastaven1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(shown, QStringLiteral("2"));
-    QCOMPARE(w.CurrentSession().polynomialDegree, degree);
+    QCOMPARE(w.session().polynomialDegree, degree);
     // The next showing shows the value as "%i".
-    s.Driver().Expect(QStringLiteral("settings again"), ModalDriver::Named(QStringLiteral("Nastaveni")), [&](QWidget*) {
-        shown = w.Nastaveni->Polynom->text();
-        w.Nastaveni->OK->click();
+    s.Driver().expect(QStringLiteral("settings again"), ModalDriver::named(QStringLiteral("Nastaveni")), [&](QWidget*) {
+        shown = Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").text();
+        Child<QPushButton>(Dialog(w, "Nastaveni"), "OK").click();
     });
-    w.Nastaven1->trigger();
+    Trigger(w, "Nastaven1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(shown, QString::number(degree));
-    QCOMPARE(w.CurrentSession().polynomialDegree, degree);
+    QCOMPARE(w.session().polynomialDegree, degree);
 }
 
 void MainWindowTest::settingsCancelKeepsTheDegree()
 {
     Session s;
-    TAplikace& w = s.Window();
-    QCOMPARE(w.Nastaveni->windowTitle(), QStringLiteral("Nastavení"));
-    QCOMPARE(w.Nastaveni->Label1->text(), QStringLiteral("Stupeň polynomu zirivorividerad evarivo"));
-    QCOMPARE(w.Nastaveni->OK->text(), QStringLiteral("Změnit"));
-    QCOMPARE(w.Nastaveni->Cancel->text(), QStringLiteral("Storno"));
-    QVERIFY(w.Nastaveni->OK->isDefault());
+    MainWindow& w = s.Window();
+    QCOMPARE(Dialog(w, "Nastaveni").windowTitle(), QStringLiteral("Nastavení"));
+    QCOMPARE(Child<QLabel>(Dialog(w, "Nastaveni"), "Label1").text(), QStringLiteral("Stupeň polynomu zirivorividerad evarivo"));
+    QCOMPARE(Child<QPushButton>(Dialog(w, "Nastaveni"), "OK").text(), QStringLiteral("Změnit"));
+    QCOMPARE(Child<QPushButton>(Dialog(w, "Nastaveni"), "Cancel").text(), QStringLiteral("Storno"));
+    QVERIFY(Child<QPushButton>(Dialog(w, "Nastaveni"), "OK").isDefault());
     QString shown;
-    s.Driver().Expect(QStringLiteral("settings"), ModalDriver::Named(QStringLiteral("Nastaveni")), [&](QWidget*) {
-        w.Nastaveni->Polynom->setText(QStringLiteral("7"));
-        w.Nastaveni->Cancel->click();
+    s.Driver().expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")), [&](QWidget*) {
+        Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").setText(QStringLiteral("7"));
+        Child<QPushButton>(Dialog(w, "Nastaveni"), "Cancel").click();
     });
-    s.Driver().Expect(QStringLiteral("settings, closed by its box"), ModalDriver::Named(QStringLiteral("Nastaveni")),
+    s.Driver().expect(QStringLiteral("settings, closed by its box"), ModalDriver::named(QStringLiteral("Nastaveni")),
                       [&](QWidget* dialog) {
-                          shown = w.Nastaveni->Polynom->text();
-                          w.Nastaveni->Polynom->setText(QStringLiteral("9"));
+                          shown = Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").text();
+                          Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").setText(QStringLiteral("9"));
                           dialog->close();
                       });
-    w.Nastaven1->trigger();
-    w.Nastaven1->trigger();
+    Trigger(w, "Nastaven1");
+    Trigger(w, "Nastaven1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(shown, QStringLiteral("2"));
-    QCOMPARE(w.CurrentSession().polynomialDegree, 2);
+    QCOMPARE(w.session().polynomialDegree, 2);
 }
 
 void MainWindowTest::helpDocumentIsLoadedFromItsFile()
 {
     Session s;
-    TAplikace& w = s.Window();
-    QCOMPARE(w.NapovedaST->windowTitle(), QStringLiteral("&Nápověda"));
-    QVERIFY(w.NapovedaST->Helpik->isReadOnly());
-    const QString text = w.NapovedaST->Helpik->toPlainText();
+    MainWindow& w = s.Window();
+    QCOMPARE(Dialog(w, "NapovedaST").windowTitle(), QStringLiteral("&Nápověda"));
+    QVERIFY(Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").isReadOnly());
+    const QString text = Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").toPlainText();
     QVERIFY(text.contains(QStringLiteral("Řešený příklad")));
     QVERIFY(text.contains(QStringLiteral("Sloučeniny jsou v pořádku")));
     // The worked example's result keeps its sub- and superscripts.
-    QTextCursor found = w.NapovedaST->Helpik->document()->find(QStringLiteral("210"));
+    QTextCursor found = Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").document()->find(QStringLiteral("210"));
     QVERIFY(!found.isNull());
     QCOMPARE(found.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
 
     bool shownModally = false;
-    s.Driver().Expect(QStringLiteral("help"), ModalDriver::Named(QStringLiteral("NapovedaST")), [&](QWidget* dialog) {
+    s.Driver().expect(QStringLiteral("help"), ModalDriver::named(QStringLiteral("NapovedaST")), [&](QWidget* dialog) {
         shownModally = dialog->isModal();
         dialog->close();
     });
-    w.Npovda1->trigger();
+    Trigger(w, "Npovda1");
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(shownModally);
     // Looked up beside the executable, not in the working directory.
-    QCOMPARE(TNapovedaST::DefaultDocumentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/STHelp.rtf"));
+    QCOMPARE(HelpWindow::defaultDocumentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/STHelp.rtf"));
 }
 
 void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
@@ -375,38 +375,38 @@ void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
     const QString missing = dir.filePath(QStringLiteral("STHelp.rtf"));
     ModalDriver driver(2000);
     SeenBox box;
-    driver.Expect(QStringLiteral("error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
-                  Record(box, ModalDriver::ClickStandard(QMessageBox::Ok)));
-    TAplikace w(missing);
-    QVERIFY2(driver.AllDone(), qPrintable(driver.Problems().join(u';')));
+    driver.expect(QStringLiteral("error"), ModalDriver::named(QStringLiteral("UnhandledError")),
+                  Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
+    MainWindow w(missing);
+    QVERIFY2(driver.allDone(), qPrintable(driver.problems().join(u';')));
     QCOMPARE(box.text, QStringLiteral("Cannot open file %1.").arg(missing));
     QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
-    QVERIFY(w.NapovedaST->Helpik->document()->isEmpty());
-    driver.Expect(QStringLiteral("empty help"), ModalDriver::Named(QStringLiteral("NapovedaST")), ModalDriver::Close());
-    w.Npovda1->trigger();
-    QVERIFY(driver.AllDone());
-    QVERIFY(driver.Problems().isEmpty());
+    QVERIFY(Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").document()->isEmpty());
+    driver.expect(QStringLiteral("empty help"), ModalDriver::named(QStringLiteral("NapovedaST")), ModalDriver::closeWindow());
+    Trigger(w, "Npovda1");
+    QVERIFY(driver.allDone());
+    QVERIFY(driver.problems().isEmpty());
 }
 
 void MainWindowTest::errorEscapingACommandIsShownAndTheProgramGoesOn()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     s.Fill({QStringLiteral("H2"), QStringLiteral("O2")});
     const QString missing = s.Path(QStringLiteral("nowhere/list.txt"));
     const QString typed = s.Path(QStringLiteral("nowhere/list"));
     s.fileAnswers = {missing, typed};
     SeenBox first;
     SeenBox second;
-    s.Driver().Expect(QStringLiteral("error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
-                      Record(first, ModalDriver::ClickStandard(QMessageBox::Ok)));
-    s.Driver().Expect(QStringLiteral("error"), ModalDriver::Named(QStringLiteral("UnhandledError")),
-                      Record(second, ModalDriver::ClickStandard(QMessageBox::Ok)));
-    w.Open1->trigger();
-    w.Open1->trigger();
+    s.Driver().expect(QStringLiteral("error"), ModalDriver::named(QStringLiteral("UnhandledError")),
+                      Record(first, ModalDriver::clickStandard(QMessageBox::Ok)));
+    s.Driver().expect(QStringLiteral("error"), ModalDriver::named(QStringLiteral("UnhandledError")),
+                      Record(second, ModalDriver::clickStandard(QMessageBox::Ok)));
+    Trigger(w, "Open1");
+    Trigger(w, "Open1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(first.text, QStringLiteral("Cannot open file %1.").arg(missing));
     QCOMPARE(first.caption, QStringLiteral("Zirivorividerad evarivo"));
@@ -416,9 +416,9 @@ void MainWindowTest::errorEscapingACommandIsShownAndTheProgramGoesOn()
     QCOMPARE(s.Fields().mid(0, 3), (QStringList{QStringLiteral("H2"), QStringLiteral("O2"), QString()}));
 
     // The window goes on working.
-    s.Driver().Expect(QStringLiteral("confirmation"), ModalDriver::Named(QStringLiteral("DataVPoradku")),
-                      ModalDriver::ClickStandard(QMessageBox::Ok));
-    w.Kontroladat1->trigger();
+    s.Driver().expect(QStringLiteral("confirmation"), ModalDriver::named(QStringLiteral("DataVPoradku")),
+                      ModalDriver::clickStandard(QMessageBox::Ok));
+    Trigger(w, "Kontroladat1");
     ZV_VERIFY_SCRIPT(s);
 }
 
@@ -447,9 +447,9 @@ void MainWindowTest::finalPeriodRule()
 void MainWindowTest::aboutBoxShowsTitleAndTeam()
 {
     Session s;
-    TAplikace& w = s.Window();
+    MainWindow& w = s.Window();
     bool seen = false;
-    s.Driver().Expect(QStringLiteral("about"), ModalDriver::Named(QStringLiteral("Oprogramu")), [&](QWidget* dialog) {
+    s.Driver().expect(QStringLiteral("about"), ModalDriver::named(QStringLiteral("Oprogramu")), [&](QWidget* dialog) {
         seen = true;
         QCOMPARE(dialog->windowTitle(), QStringLiteral("O programu"));
         auto* title = dialog->findChild<QLabel*>(QStringLiteral("Label1"));
@@ -459,9 +459,9 @@ void MainWindowTest::aboutBoxShowsTitleAndTeam()
         QVERIFY(title->font().bold());
         QVERIFY(title->font().pointSizeF() > team->font().pointSizeF());
         QVERIFY(team->text().endsWith(QStringLiteral("2003")));
-        ModalDriver::ClickButton(QStringLiteral("Button1"))(dialog);
+        ModalDriver::clickButton(QStringLiteral("Button1"))(dialog);
     });
-    w.Oprogramu1->trigger();
+    Trigger(w, "Oprogramu1");
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(seen);
 }
@@ -470,10 +470,10 @@ void MainWindowTest::closingWithoutEquationAsksNothing()
 {
     for (int way = 0; way < 2; ++way) {
         Session s;
-        TAplikace& w = s.Window();
+        MainWindow& w = s.Window();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        if (way == 0) w.Exit1->trigger();
+        if (way == 0) Trigger(w, "Exit1");
         else w.close();
         QVERIFY(!w.isVisible());
         ZV_VERIFY_SCRIPT(s);

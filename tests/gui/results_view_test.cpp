@@ -40,7 +40,7 @@ struct View {
         block = std::make_shared<CountingBlock>(lines, longWidth);
         doc->AddBlock(block);
         view.resize(400, 300);
-        view.SetDocument(doc);
+        view.setDocument(doc);
         view.show();
         exposed = QTest::qWaitForWindowExposed(&view);
         view.setFocus();
@@ -54,7 +54,7 @@ struct View {
     int RowY(std::int64_t line) const
     {
         const int height = QFontMetrics(view.font()).lineSpacing();
-        return int(line - view.TopLine()) * height + height / 2;
+        return int(line - view.topLine()) * height + height / 2;
     }
     bool exposed = false;
     std::shared_ptr<CountingBlock> block;
@@ -80,16 +80,16 @@ void ResultsViewTest::hugeDocumentFetchesOnlyWhatIsVisible()
 {
     View v(100'000'000);
     QVERIFY(v.exposed);
-    QCOMPARE(v.view.LineCount(), qint64(100'000'000));
+    QCOMPARE(v.view.lineCount(), qint64(100'000'000));
     QVERIFY(v.block->fetched < 200);
     v.Key(Qt::Key_End, Qt::ControlModifier);
     v.view.grab();
-    QCOMPARE(v.view.CurrentLine(), qint64(99'999'999));
-    QCOMPARE(v.view.TopLine(), qint64(100'000'000) - v.view.VisibleLineCount());
+    QCOMPARE(v.view.currentLine(), qint64(99'999'999));
+    QCOMPARE(v.view.topLine(), qint64(100'000'000) - v.view.visibleLineCount());
     QCOMPARE(v.view.verticalScrollBar()->value(), v.view.verticalScrollBar()->maximum());
     v.Key(Qt::Key_Home, Qt::ControlModifier);
     v.view.grab();
-    QCOMPARE(v.view.TopLine(), qint64(0));
+    QCOMPARE(v.view.topLine(), qint64(0));
     QVERIFY(v.block->fetched < 400);
 }
 
@@ -100,15 +100,15 @@ void ResultsViewTest::scrollBarReachesEveryLineOfAScaledRange()
     View v(lines);
     QScrollBar* bar = v.view.verticalScrollBar();
     QVERIFY(bar->maximum() <= ResultsView::kScrollBarRange);
-    const std::int64_t maxTop = lines - v.view.VisibleLineCount();
+    const std::int64_t maxTop = lines - v.view.visibleLineCount();
     bar->setValue(bar->maximum());
-    QCOMPARE(v.view.TopLine(), maxTop);
+    QCOMPARE(v.view.topLine(), maxTop);
     bar->setValue(bar->maximum() / 2);
-    QVERIFY(qAbs(v.view.TopLine() - maxTop / 2) <= maxTop / bar->maximum() + 1);
+    QVERIFY(qAbs(v.view.topLine() - maxTop / 2) <= maxTop / bar->maximum() + 1);
     // A line step still moves one line, wherever the bar is.
-    const std::int64_t top = v.view.TopLine();
-    v.view.ScrollToLine(top + 1);
-    QCOMPARE(v.view.TopLine(), top + 1);
+    const std::int64_t top = v.view.topLine();
+    v.view.scrollToLine(top + 1);
+    QCOMPARE(v.view.topLine(), top + 1);
     v.view.grab();
     QVERIFY(v.block->fetched < 400);
 }
@@ -116,34 +116,34 @@ void ResultsViewTest::scrollBarReachesEveryLineOfAScaledRange()
 void ResultsViewTest::keyboardMovesTheCursorAndTheView()
 {
     View v(1000);
-    const int visible = v.view.VisibleLineCount();
+    const int visible = v.view.visibleLineCount();
     QVERIFY(visible > 3);
     v.Key(Qt::Key_Down);
     v.Key(Qt::Key_Down);
-    QCOMPARE(v.view.CurrentLine(), qint64(2));
-    QVERIFY(!v.view.HasSelection());
+    QCOMPARE(v.view.currentLine(), qint64(2));
+    QVERIFY(!v.view.hasSelection());
     v.Key(Qt::Key_PageDown);
-    QCOMPARE(v.view.CurrentLine(), qint64(2 + visible - 1));
-    QVERIFY(v.view.TopLine() > 0);  // the cursor stays in sight
-    QVERIFY(v.view.CurrentLine() < v.view.TopLine() + visible);
+    QCOMPARE(v.view.currentLine(), qint64(2 + visible - 1));
+    QVERIFY(v.view.topLine() > 0);  // the cursor stays in sight
+    QVERIFY(v.view.currentLine() < v.view.topLine() + visible);
     v.Key(Qt::Key_PageUp);
     v.Key(Qt::Key_Up);
-    QCOMPARE(v.view.CurrentLine(), qint64(1));
+    QCOMPARE(v.view.currentLine(), qint64(1));
     v.Key(Qt::Key_Up);
     v.Key(Qt::Key_Up);  // stops at the first line
-    QCOMPARE(v.view.CurrentLine(), qint64(0));
-    QCOMPARE(v.view.TopLine(), qint64(0));
+    QCOMPARE(v.view.currentLine(), qint64(0));
+    QCOMPARE(v.view.topLine(), qint64(0));
     // Shift extends a selection from where the cursor was.
     v.Key(Qt::Key_Down, Qt::ShiftModifier);
     v.Key(Qt::Key_Down, Qt::ShiftModifier);
-    QVERIFY(v.view.HasSelection());
-    QCOMPARE(v.view.SelectionFirst(), qint64(0));
-    QCOMPARE(v.view.SelectionLast(), qint64(2));
+    QVERIFY(v.view.hasSelection());
+    QCOMPARE(v.view.selectionFirst(), qint64(0));
+    QCOMPARE(v.view.selectionLast(), qint64(2));
     v.Key(Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(v.view.SelectionLast(), qint64(999));
-    QCOMPARE(v.view.TopLine(), qint64(1000 - visible));
+    QCOMPARE(v.view.selectionLast(), qint64(999));
+    QCOMPARE(v.view.topLine(), qint64(1000 - visible));
     v.Key(Qt::Key_Down);
-    QVERIFY(!v.view.HasSelection());
+    QVERIFY(!v.view.hasSelection());
 }
 
 void ResultsViewTest::horizontalExtentGrowsWithTheLinesSeen()
@@ -152,23 +152,23 @@ void ResultsViewTest::horizontalExtentGrowsWithTheLinesSeen()
     QScrollBar* bar = v.view.horizontalScrollBar();
     v.view.grab();
     QApplication::processEvents();
-    QVERIFY(v.view.KnownWidth() < 100);  // no long line seen yet
-    v.view.ScrollToLine(990);  // line 999 comes into sight
+    QVERIFY(v.view.knownWidth() < 100);  // no long line seen yet
+    v.view.scrollToLine(990);  // line 999 comes into sight
     v.view.grab();
     QApplication::processEvents();
-    QVERIFY(v.view.KnownWidth() > 3000);
-    QCOMPARE(bar->maximum(), v.view.KnownWidth() - v.view.VisibleColumnCount() + 1);
+    QVERIFY(v.view.knownWidth() > 3000);
+    QCOMPARE(bar->maximum(), v.view.knownWidth() - v.view.visibleColumnCount() + 1);
     v.Key(Qt::Key_End);
-    QCOMPARE(v.view.FirstColumn(), bar->maximum());
+    QCOMPARE(v.view.firstColumn(), bar->maximum());
     v.Key(Qt::Key_Left);
-    QCOMPARE(v.view.FirstColumn(), bar->maximum() - 1);
+    QCOMPARE(v.view.firstColumn(), bar->maximum() - 1);
     v.Key(Qt::Key_Home);
-    QCOMPARE(v.view.FirstColumn(), 0);
+    QCOMPARE(v.view.firstColumn(), 0);
     // Both directions at once: the vertical position is kept.
-    const std::int64_t top = v.view.TopLine();
+    const std::int64_t top = v.view.topLine();
     bar->setValue(1234);
-    QCOMPARE(v.view.FirstColumn(), 1234);
-    QCOMPARE(v.view.TopLine(), top);
+    QCOMPARE(v.view.firstColumn(), 1234);
+    QCOMPARE(v.view.topLine(), top);
 }
 
 void ResultsViewTest::mouseAndShiftSelectLinesAndCopyCopiesThem()
@@ -177,8 +177,8 @@ void ResultsViewTest::mouseAndShiftSelectLinesAndCopyCopiesThem()
     QWidget* port = v.view.viewport();
     QTest::mouseClick(port, Qt::LeftButton, Qt::NoModifier, QPoint(20, v.RowY(2)));
     QTest::mouseClick(port, Qt::LeftButton, Qt::ShiftModifier, QPoint(20, v.RowY(4)));
-    QCOMPARE(v.view.SelectionFirst(), qint64(2));
-    QCOMPARE(v.view.SelectionLast(), qint64(4));
+    QCOMPARE(v.view.selectionFirst(), qint64(2));
+    QCOMPARE(v.view.selectionLast(), qint64(4));
     QApplication::clipboard()->clear();
     v.Key(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("line 2\nline 3\nline 4"));
@@ -189,8 +189,8 @@ void ResultsViewTest::mouseAndShiftSelectLinesAndCopyCopiesThem()
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(port, &move);
     QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, QPoint(20, v.RowY(3)));
-    QCOMPARE(v.view.SelectionFirst(), qint64(3));
-    QCOMPARE(v.view.SelectionLast(), qint64(6));
+    QCOMPARE(v.view.selectionFirst(), qint64(3));
+    QCOMPARE(v.view.selectionLast(), qint64(6));
 
     v.Key(Qt::Key_A, Qt::ControlModifier);
     v.Key(Qt::Key_C, Qt::ControlModifier);
@@ -204,23 +204,23 @@ void ResultsViewTest::enormousSelectionIsNotCopied()
 {
     View v(100'000'000);
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    v.view.SelectAll();
+    v.view.selectAll();
     QString text;
-    QVERIFY(!v.view.SelectedText(text));
+    QVERIFY(!v.view.selectedText(text));
     QVERIFY(v.block->fetched < 100'000);  // gave up early
     ModalDriver driver(2000);
     SeenBox box;
-    driver.Expect(QStringLiteral("too big"), ModalDriver::Named(QStringLiteral("SelectionTooBig")),
-                  Record(box, ModalDriver::ClickStandard(QMessageBox::Ok)));
+    driver.expect(QStringLiteral("too big"), ModalDriver::named(QStringLiteral("SelectionTooBig")),
+                  Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
     v.Key(Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(driver.AllDone() && driver.Problems().isEmpty());
+    QVERIFY(driver.allDone() && driver.problems().isEmpty());
     QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 
     // Under the limit the same lines are copied.
-    v.view.SetCopyLimit(1000);
-    v.view.SelectLines(10, 12);
-    QVERIFY(v.view.SelectedText(text));
+    v.view.setCopyLimit(1000);
+    v.view.selectLines(10, 12);
+    QVERIFY(v.view.selectedText(text));
     QCOMPARE(text, QStringLiteral("line 10\nline 11\nline 12"));
 }
 
@@ -230,19 +230,19 @@ void ResultsViewTest::sameDocumentAgainKeepsThePosition()
     for (int i = 0; i < 500; ++i) doc->AddLine("first " + std::to_string(i));
     ResultsView view;
     view.resize(300, 200);
-    view.SetDocument(doc);
+    view.setDocument(doc);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.ScrollToLine(100);
+    view.scrollToLine(100);
     doc->AddLine("grown");
-    view.SetDocument(doc);  // extended: stays where it was
-    QCOMPARE(view.TopLine(), qint64(100));
-    QCOMPARE(view.LineCount(), qint64(501));
+    view.setDocument(doc);  // extended: stays where it was
+    QCOMPARE(view.topLine(), qint64(100));
+    QCOMPARE(view.lineCount(), qint64(501));
     auto other = std::make_shared<zv::ResultsDocument>();
     other->AddLine("new");
-    view.SetDocument(other);  // replaced: back to the top
-    QCOMPARE(view.TopLine(), qint64(0));
-    QCOMPARE(view.LineCount(), qint64(1));
+    view.setDocument(other);  // replaced: back to the top
+    QCOMPARE(view.topLine(), qint64(0));
+    QCOMPARE(view.lineCount(), qint64(1));
 }
 
 QTEST_MAIN(ResultsViewTest)

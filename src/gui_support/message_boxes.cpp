@@ -1,4 +1,4 @@
-#include "dialogs/message_boxes.h"
+#include "gui_support/message_boxes.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "app/modal_driver.h"
+#include "modal_driver/modal_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,45 +7,45 @@
 
 namespace zv::gui {
 
-ModalDriver::ModalDriver(int patienceMs, QObject* parent) : QObject(parent), patienceMs_(patienceMs) { Arm(); }
+ModalDriver::ModalDriver(int patienceMs, QObject* parent) : QObject(parent), patienceMs_(patienceMs) { arm(); }
 
 ModalDriver::~ModalDriver() { stopped_ = true; }
 
-void ModalDriver::Expect(const QString& what, Match match, Act act)
+void ModalDriver::expect(const QString& what, Match match, Act act)
 {
     steps_.push_back(Step{what, std::move(match), std::move(act)});
 }
 
-void ModalDriver::Stop() { stopped_ = true; }
+void ModalDriver::stop() { stopped_ = true; }
 
-QStringList ModalDriver::Pending() const
+QStringList ModalDriver::pending() const
 {
     QStringList list;
     for (const Step& step : steps_) list << step.what;
     return list;
 }
 
-void ModalDriver::Arm()
+void ModalDriver::arm()
 {
     // A fresh single shot each time: it also fires inside the nested loop
     // of a modal window that the previous step opened.
-    if (!stopped_) QTimer::singleShot(10, this, &ModalDriver::Poll);
+    if (!stopped_) QTimer::singleShot(10, this, &ModalDriver::poll);
 }
 
-void ModalDriver::Poll()
+void ModalDriver::poll()
 {
     if (stopped_) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible()) {
         waitingOn_.clear();
-        Arm();
+        arm();
         return;
     }
     if (!steps_.empty() && steps_.front().match(modal)) {
         Step step = std::move(steps_.front());
         steps_.pop_front();
         waitingOn_.clear();
-        Arm();
+        arm();
         step.act(modal);
         return;
     }
@@ -54,20 +54,20 @@ void ModalDriver::Poll()
         waitingSince_.start();
     } else if (waitingSince_.elapsed() > patienceMs_) {
         problems_ << QStringLiteral("unexpected %1 while waiting for %2")
-                         .arg(Describe(modal), steps_.empty() ? QStringLiteral("nothing") : steps_.front().what);
+                         .arg(describe(modal), steps_.empty() ? QStringLiteral("nothing") : steps_.front().what);
         waitingOn_.clear();
         if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->done(QDialog::Rejected);
         else modal->close();
     }
-    Arm();
+    arm();
 }
 
-ModalDriver::Match ModalDriver::Named(const QString& objectName)
+ModalDriver::Match ModalDriver::named(const QString& objectName)
 {
     return [objectName](QWidget* w) { return w->objectName() == objectName; };
 }
 
-ModalDriver::Match ModalDriver::MessageBoxWithText(const QString& text)
+ModalDriver::Match ModalDriver::messageBoxWithText(const QString& text)
 {
     return [text](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
@@ -75,14 +75,14 @@ ModalDriver::Match ModalDriver::MessageBoxWithText(const QString& text)
     };
 }
 
-ModalDriver::Act ModalDriver::ClickButton(const QString& objectName)
+ModalDriver::Act ModalDriver::clickButton(const QString& objectName)
 {
     return [objectName](QWidget* w) {
         if (auto* button = w->findChild<QAbstractButton*>(objectName)) button->click();
     };
 }
 
-ModalDriver::Act ModalDriver::ClickStandard(QMessageBox::StandardButton which)
+ModalDriver::Act ModalDriver::clickStandard(QMessageBox::StandardButton which)
 {
     return [which](QWidget* w) {
         if (auto* box = qobject_cast<QMessageBox*>(w))
@@ -90,12 +90,12 @@ ModalDriver::Act ModalDriver::ClickStandard(QMessageBox::StandardButton which)
     };
 }
 
-ModalDriver::Act ModalDriver::Close()
+ModalDriver::Act ModalDriver::closeWindow()
 {
     return [](QWidget* w) { w->close(); };
 }
 
-QString ModalDriver::Describe(QWidget* widget)
+QString ModalDriver::describe(QWidget* widget)
 {
     QString text = QStringLiteral("%1 \"%2\" titled \"%3\"")
                        .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(),

@@ -1,11 +1,11 @@
-#include "app/styled_text_render.h"
+#include "gui_support/styled_text_render.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
-#include "app/app_texts.h"
+#include "gui_support/text_conversions.h"
 
 namespace zv::gui {
 namespace {

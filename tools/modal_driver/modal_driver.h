@@ -22,29 +22,29 @@ public:
     using Act = std::function<void(QWidget*)>;
 
     // A modal window that no step expects is closed after patienceMs and
-    // reported in Problems().
+    // reported in problems().
     explicit ModalDriver(int patienceMs = 3000, QObject* parent = nullptr);
     ~ModalDriver() override;
 
-    void Expect(const QString& what, Match match, Act act);
-    void Stop();
+    void expect(const QString& what, Match match, Act act);
+    void stop();
     // Drops the steps no window came for.
-    void DiscardPending() { steps_.clear(); }
+    void discardPending() { steps_.clear(); }
 
-    bool AllDone() const { return steps_.empty(); }
-    QStringList Pending() const;
-    const QStringList& Problems() const { return problems_; }
+    bool allDone() const { return steps_.empty(); }
+    QStringList pending() const;
+    const QStringList& problems() const { return problems_; }
 
     // Matches.
-    static Match Named(const QString& objectName);
-    static Match MessageBoxWithText(const QString& text);
+    static Match named(const QString& objectName);
+    static Match messageBoxWithText(const QString& text);
     // Acts.
-    static Act ClickButton(const QString& objectName);
-    static Act ClickStandard(QMessageBox::StandardButton button);
-    static Act Close();
+    static Act clickButton(const QString& objectName);
+    static Act clickStandard(QMessageBox::StandardButton button);
+    static Act closeWindow();
 
     // One line describing a window: class, name, title and (for a box) text.
-    static QString Describe(QWidget* widget);
+    static QString describe(QWidget* widget);
 
 private:
     struct Step {
@@ -52,8 +52,8 @@ private:
         Match match;
         Act act;
     };
-    void Arm();
-    void Poll();
+    void arm();
+    void poll();
 
     std::deque<Step> steps_;
     QStringList problems_;
