@@ -51,7 +51,7 @@ int Run(int argc, char** argv)
                           << LinesNotLoadedMessage(list.linesNotLoaded) << "\n";
         } else
             for (std::size_t k = 0; k < options.formulas.size(); ++k) fields[k] = options.formulas[k];
-        if (options.matrixFile) matrixText = ReadWholeFile(*options.matrixFile);
+        if (options.matrixFile) matrixText = ReadWholeFile(*options.matrixFile, kInputFileLimit);
     } catch (const std::exception& e) {
         std::cerr << "zirivorividerad-cli: " << e.what() << "\n";
         return 2;

@@ -70,6 +70,9 @@ void SaveCompoundList(const std::string& path, const std::array<std::string, 20>
     SaveFileAtomically(path, FormatCompoundList(fields));
 }
 
-CompoundList LoadCompoundList(const std::string& path) { return ParseCompoundList(ReadWholeFile(path)); }
+CompoundList LoadCompoundList(const std::string& path)
+{
+    return ParseCompoundList(ReadWholeFile(path, kInputFileLimit));
+}
 
 }  // namespace zv

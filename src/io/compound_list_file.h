@@ -30,6 +30,7 @@ CompoundList ParseCompoundList(std::string_view bytes);
 std::string LinesNotLoadedMessage(int linesNotLoaded);
 
 void SaveCompoundList(const std::string& path, const std::array<std::string, 20>& fields);
+// Refuses a file larger than kInputFileLimit.
 CompoundList LoadCompoundList(const std::string& path);
 
 }  // namespace zv

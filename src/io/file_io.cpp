@@ -1,5 +1,5 @@
-// Reading a whole file, and replacing a file through a temporary file beside
-// it so that a failed save never leaves a half-written file behind.
+// Reading a whole file up to a limit, and saving a file so that a failed save
+// never leaves a half-written file in place of the old one.
 #include "io/file_io.h"
 
 #include <fcntl.h>
@@ -7,12 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <streambuf>
+
+#include "io/temporary_file.h"
 
 namespace zv {
 namespace {
@@ -32,11 +30,17 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-// An output buffer over a file descriptor that remembers the first failed write.
+// An output buffer over a file descriptor. The first failed write, or a
+// requested cancellation, makes every further output fail, so the stream
+// (which throws on failure) stops the writer at once.
 class FdStreamBuf : public std::streambuf {
 public:
-    explicit FdStreamBuf(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+    FdStreamBuf(int fd, const SaveCancellation* cancel) : fd_(fd), cancel_(cancel)
+    {
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
     bool Failed() const { return failed_; }
+    bool Cancelled() const { return cancelled_; }
 
 protected:
     int_type overflow(int_type ch) override
@@ -52,10 +56,7 @@ protected:
     {
         // Large pieces go straight to the file instead of through the buffer.
         if (count >= std::streamsize(sizeof buffer_)) {
-            if (!Flush() || !WriteAll(fd_, data, std::size_t(count))) {
-                failed_ = true;
-                return 0;
-            }
+            if (!Flush() || !Write(data, std::size_t(count))) return 0;
             return count;
         }
         return std::streambuf::xsputn(data, count);
@@ -63,69 +64,62 @@ protected:
     int sync() override { return Flush() ? 0 : -1; }
 
 private:
+    bool Write(const char* data, std::size_t size)
+    {
+        if (cancel_ && cancel_->Requested()) cancelled_ = true;
+        if (!cancelled_ && !failed_ && !WriteAll(fd_, data, size)) failed_ = true;
+        return !cancelled_ && !failed_;
+    }
     bool Flush()
     {
-        if (failed_) return false;
         const std::size_t pending = std::size_t(pptr() - pbase());
-        if (pending > 0 && !WriteAll(fd_, pbase(), pending)) failed_ = true;
+        const bool ok = Write(pbase(), pending);
         setp(buffer_, buffer_ + sizeof buffer_);
-        return !failed_;
+        return ok;
     }
 
     int fd_;
+    const SaveCancellation* cancel_;
     bool failed_ = false;
+    bool cancelled_ = false;
     char buffer_[1 << 16];
 };
 
-// The temporary file: removed again unless it was renamed into place.
-class TemporaryFile {
-public:
-    TemporaryFile() = default;
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile()
-    {
-        if (fd_ >= 0) ::close(fd_);
-        if (!path_.empty()) ::unlink(path_.c_str());
+// Runs the writer into fd and flushes; throws what the save reports.
+void WriteContent(int fd, const std::function<void(std::ostream& out)>& write, const SaveCancellation* cancel)
+{
+    FdStreamBuf buffer(fd, cancel);
+    std::ostream out(&buffer);
+    out.exceptions(std::ios::badbit);
+    try {
+        write(out);
+        out.flush();
+    } catch (const std::ios::failure&) {
+        if (!buffer.Cancelled() && !buffer.Failed()) throw;
     }
+    if (buffer.Cancelled()) throw SaveCancelled();
+    if (buffer.Failed() || !out) throw FileError("Stream write error");
+}
 
-    // Creates a new file with a unique name in directory; false when none can be created.
-    bool Create(const std::string& directory, const std::string& baseName, mode_t mode)
-    {
-        std::random_device device;
-        std::mt19937_64 random((std::uint64_t(device()) << 32) ^ device() ^ std::uint64_t(::getpid()));
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            char suffix[20];
-            std::snprintf(suffix, sizeof suffix, "%012llx", static_cast<unsigned long long>(random() & 0xFFFFFFFFFFFFull));
-            std::string candidate = directory + "." + baseName + "." + suffix + ".tmp";
-            const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (fd >= 0) {
-                fd_ = fd;
-                path_ = std::move(candidate);
-                return true;
-            }
-            if (errno != EEXIST) return false;
-        }
-        return false;
-    }
-    int Fd() const { return fd_; }
-    bool Close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-    bool RenameTo(const std::string& target)
-    {
-        if (::rename(path_.c_str(), target.c_str()) != 0) return false;
-        path_.clear();
-        return true;
-    }
+// Devices and pipes may not support syncing; that is no failure.
+bool SyncFile(int fd) { return ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS; }
 
-private:
-    int fd_ = -1;
-    std::string path_;
-};
+// Writes into the existing file itself: a device or FIFO, or a regular file
+// that cannot be replaced through a temporary file.
+void WriteInPlace(const std::string& path, const std::string& target, bool truncate,
+                  const std::function<void(std::ostream& out)>& write, const SaveCancellation* cancel)
+{
+    const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (truncate ? O_TRUNC : 0));
+    if (fd < 0) throw FileError("Cannot create file " + path);
+    try {
+        WriteContent(fd, write, cancel);
+        if (!SyncFile(fd)) throw FileError("Stream write error");
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) throw FileError("Stream write error");
+}
 
 // The file that a save really replaces: the target of a symbolic link, so
 // that the link itself survives.
@@ -142,11 +136,23 @@ std::string ResolveTarget(const std::string& path)
     return path;
 }
 
+// Gives the temporary file the owner, group and mode of the file it replaces.
+bool TakeOverAttributes(int fd, const struct stat& existing)
+{
+    struct stat created;
+    if (::fstat(fd, &created) != 0) return false;
+    if ((created.st_uid != existing.st_uid || created.st_gid != existing.st_gid) &&
+        ::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+        return false;
+    // After fchown, which may clear the set-user-ID and set-group-ID bits.
+    return ::fchmod(fd, existing.st_mode & 07777) == 0;
+}
+
 }  // namespace
 
-std::string ReadWholeFile(const std::string& path)
+std::string ReadWholeFile(const std::string& path, std::size_t limit)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) throw FileError("Cannot open file " + path);
     struct stat info;
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
@@ -154,7 +160,8 @@ std::string ReadWholeFile(const std::string& path)
         throw FileError("Cannot open file " + path);
     }
     std::string content;
-    if (S_ISREG(info.st_mode) && info.st_size > 0) content.reserve(std::size_t(info.st_size));
+    if (S_ISREG(info.st_mode) && info.st_size > 0 && std::size_t(info.st_size) <= limit)
+        content.reserve(std::size_t(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
@@ -164,13 +171,18 @@ std::string ReadWholeFile(const std::string& path)
             ::close(fd);
             throw FileError("Stream read error");
         }
+        if (std::size_t(count) > limit - content.size()) {
+            ::close(fd);
+            throw FileError("Soubor je příliš velký: " + path);
+        }
         content.append(buffer, std::size_t(count));
     }
     ::close(fd);
     return content;
 }
 
-void SaveFileAtomically(const std::string& path, const std::function<void(std::ostream& out)>& write)
+void SaveFileAtomically(const std::string& path, const std::function<void(std::ostream& out)>& write,
+                        const SaveCancellation* cancel)
 {
     const std::string target = ResolveTarget(path);
     const std::size_t slash = target.find_last_of('/');
@@ -178,28 +190,32 @@ void SaveFileAtomically(const std::string& path, const std::function<void(std::o
     const std::string baseName = slash == std::string::npos ? target : target.substr(slash + 1);
     if (baseName.empty()) throw FileError("Cannot create file " + path);
 
-    // A file being replaced keeps its permissions; a read-only one is refused
-    // as it would be by writing into it.
     struct stat existing;
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists && (S_ISDIR(existing.st_mode) || ::access(target.c_str(), W_OK) != 0))
-        throw FileError("Cannot create file " + path);
+    if (exists) {
+        if (S_ISDIR(existing.st_mode)) throw FileError("Cannot create file " + path);
+        // A device or a FIFO is written, never replaced by a regular file.
+        if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, target, false, write, cancel);
+        // A read-only file is refused, as it would be by writing into it.
+        if (::access(target.c_str(), W_OK) != 0) throw FileError("Cannot create file " + path);
+    }
 
+    SaveFolder folder;
     TemporaryFile temporary;
     // A new file gets the usual permissions that the umask leaves of 0666.
-    if (!temporary.Create(directory, baseName, 0666)) throw FileError("Cannot create file " + path);
-    if (exists) ::fchmod(temporary.Fd(), existing.st_mode & 07777);
-
-    {
-        FdStreamBuf buffer(temporary.Fd());
-        std::ostream out(&buffer);
-        write(out);  // an exception from the writer removes the temporary file
-        out.flush();
-        if (buffer.Failed() || !out) throw FileError("Stream write error");
+    const bool created = folder.Open(directory) && temporary.Create(folder, 0666);
+    if (!created || (exists && !TakeOverAttributes(temporary.Fd(), existing))) {
+        temporary.Remove();
+        // What a plain write can still do: write the existing file in place.
+        if (exists) return WriteInPlace(path, target, true, write, cancel);
+        throw FileError("Cannot create file " + path);
     }
-    if (::fsync(temporary.Fd()) != 0 && errno != EINVAL && errno != EROFS) throw FileError("Stream write error");
+
+    WriteContent(temporary.Fd(), write, cancel);  // an exception removes the temporary file
+    if (!SyncFile(temporary.Fd())) throw FileError("Stream write error");
     if (!temporary.Close()) throw FileError("Stream write error");
-    if (!temporary.RenameTo(target)) throw FileError("Cannot create file " + path);
+    if (!temporary.RenameTo(baseName)) throw FileError("Cannot create file " + path);
+    if (!folder.Sync()) throw FileError("Stream write error");
 }
 
 void SaveFileAtomically(const std::string& path, const std::string& bytes)

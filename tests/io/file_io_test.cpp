@@ -2,9 +2,12 @@
 // the old file as it was and no temporary file behind.
 #include "io/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
+
+#include "io/compound_list_file.h"
 
 namespace zv {
 namespace {
@@ -135,14 +141,6 @@ TEST_F(FileIoTest, UncreatableFileIsReportedAndNothingChanges)
     EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(inProc, std::string("x")); }), "Cannot create file " + inProc);
 
     if (::geteuid() != 0) {  // root may write anywhere else
-        fs::create_directory(Path("locked"));
-        Write(Path("locked/old.txt"), "old");
-        fs::permissions(Path("locked"), fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(Path("locked/old.txt"), std::string("new")); }),
-                  "Cannot create file " + Path("locked/old.txt"));
-        fs::permissions(Path("locked"), fs::perms::owner_all);
-        EXPECT_EQ(ReadWholeFile(Path("locked/old.txt")), "old");
-
         Write(Path("readonly.txt"), "old");
         fs::permissions(Path("readonly.txt"), fs::perms::owner_read);
         EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(Path("readonly.txt"), std::string("new")); }),
@@ -191,6 +189,195 @@ TEST_F(FileIoTest, FailedWriteIsStreamWriteErrorAndKeepsOldFile)
     EXPECT_EQ(errorInOnePiece, "Stream write error");
     EXPECT_EQ(ReadWholeFile(path), "old content");
     EXPECT_EQ(Entries(), std::vector<std::string>{"big.txt"});
+}
+
+// A target that is not a regular file is written, never replaced: a FIFO
+// passes the bytes on, a device keeps its node and reports its write errors.
+TEST_F(FileIoTest, FifoTargetIsWrittenNotReplaced)
+{
+    const std::string fifo = Path("pipe");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = ReadWholeFile(fifo); });
+    SaveFileAtomically(fifo, std::string(200000, 'f'));
+    reader.join();
+    EXPECT_EQ(received, std::string(200000, 'f'));
+    struct stat info;
+    ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
+}
+
+TEST_F(FileIoTest, DeviceTargetIsWrittenNotReplaced)
+{
+    struct DeviceCase {
+        const char* name;
+        unsigned minor;  // of the memory devices, major 1
+        const char* error;
+    };
+    const DeviceCase cases[] = {{"null", 3, "no error"}, {"full", 7, "Stream write error"}};
+    for (const DeviceCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Nodes of our own, so that a fault cannot touch the system's /dev.
+        const std::string node = Path(c.name);
+        if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, c.minor)) != 0) GTEST_SKIP() << "no device nodes here";
+        const int probe = ::open(node.c_str(), O_WRONLY);
+        if (probe < 0) GTEST_SKIP() << "device nodes cannot be opened here";
+        ::close(probe);
+        EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(node, std::string(100000, 'd')); }), c.error);
+        struct stat info;
+        ASSERT_EQ(::stat(node.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+        EXPECT_EQ(info.st_rdev, makedev(1, c.minor));
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"full", "null"}));
+}
+
+// Target names up to the file system's limit of 255 bytes: the temporary
+// name must not make the save fail where a plain write would work.
+TEST_F(FileIoTest, LongTargetNamesAreSaved)
+{
+    for (std::size_t length : {200u, 238u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".txt";
+        SaveFileAtomically(Path(name.c_str()), std::string("first"));
+        SaveFileAtomically(Path(name.c_str()), std::string("second"));
+        EXPECT_EQ(ReadWholeFile(Path(name.c_str())), "second");
+        EXPECT_EQ(Entries(), std::vector<std::string>{name});
+        fs::remove(Path(name.c_str()));
+    }
+}
+
+// Saving over another user's file (as root) keeps its owner, group and mode.
+TEST_F(FileIoTest, ReplacedFileKeepsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    const std::string path = Path("theirs.txt");
+    Write(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 12345, 23456), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 02640), 0);
+    SaveFileAtomically(path, std::string("new"));
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 12345u);
+    EXPECT_EQ(info.st_gid, 23456u);
+    EXPECT_EQ(info.st_mode & 07777, 02640u);
+    EXPECT_EQ(ReadWholeFile(path), "new");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"theirs.txt"});
+}
+
+// Runs action as an ordinary user (root gives up its rights in a child
+// process, since it may write anywhere); true when it returned true.
+template <class F>
+bool AsOrdinaryUser(F&& action)
+{
+    if (::geteuid() != 0) return action();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && action();
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A writable file in a folder where no new file can be made: written in
+// place, as a plain write would; a new file there is still refused.
+TEST_F(FileIoTest, WritableFileInALockedFolderIsWrittenInPlace)
+{
+    const std::string folder = Path("locked");
+    const std::string file = Path("locked/old.txt");
+    fs::create_directory(folder);
+    Write(file, "old content");
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+    }
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        SaveFileAtomically(file, std::string("new"));
+        return ReadWholeFile(file) == "new";
+    }));
+    EXPECT_TRUE(AsOrdinaryUser([&] {
+        return ErrorOf([&] { SaveFileAtomically(Path("locked/fresh.txt"), std::string("x")); }) ==
+               "Cannot create file " + Path("locked/fresh.txt");
+    }));
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(ReadWholeFile(file), "new");
+    EXPECT_EQ(fs::directory_iterator(folder)->path().filename(), "old.txt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// A signal that ends the process in the middle of a large save: the old file
+// stays and no temporary file is left behind.
+TEST_F(FileIoTest, SignalDuringALargeSaveLeavesNoTemporaryFile)
+{
+    const std::string path = Path("big.txt");
+    Write(path, "old content");
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        EXPECT_EXIT(
+            {
+                std::signal(signal, SIG_DFL);  // as in a program that does not handle it
+                SaveFileAtomically(path, [signal](std::ostream& out) {
+                    const std::string piece(1 << 20, 'b');
+                    for (int i = 0; i < 256; ++i) {
+                        out.write(piece.data(), std::streamsize(piece.size()));
+                        if (i == 64) ::raise(signal);
+                    }
+                });
+            },
+            ::testing::KilledBySignal(signal), "");
+        EXPECT_EQ(ReadWholeFile(path), "old content");
+        EXPECT_EQ(Entries(), std::vector<std::string>{"big.txt"});
+    }
+}
+
+TEST_F(FileIoTest, CancelledSaveKeepsTheOldFileAndLeavesNothing)
+{
+    const std::string path = Path("keep.txt");
+    Write(path, "old content");
+    for (int cancelAfter : {0, 3, 40}) {
+        SCOPED_TRACE(cancelAfter);
+        SaveCancellation cancel;
+        int piecesWritten = 0;
+        EXPECT_THROW(SaveFileAtomically(
+                         path,
+                         [&](std::ostream& out) {
+                             const std::string piece(100000, 'c');
+                             for (int i = 0; i < 1000; ++i) {
+                                 if (i == cancelAfter) cancel.Request();
+                                 out.write(piece.data(), std::streamsize(piece.size()));
+                                 ++piecesWritten;
+                             }
+                         },
+                         &cancel),
+                     SaveCancelled);
+        EXPECT_LE(piecesWritten, cancelAfter + 1);  // the writer stops at once
+        EXPECT_EQ(ReadWholeFile(path), "old content");
+        EXPECT_EQ(Entries(), std::vector<std::string>{"keep.txt"});
+    }
+}
+
+// Input files are read up to a limit, so that a huge file, a device or a
+// pipe cannot grow without bound; the compound list uses 16 MiB.
+TEST_F(FileIoTest, InputLargerThanTheLimitIsRefused)
+{
+    const std::string exact = Path("exact");
+    const std::string over = Path("over");
+    Write(exact, "");
+    fs::resize_file(exact, kInputFileLimit);
+    Write(over, "");
+    fs::resize_file(over, kInputFileLimit + 1);
+
+    EXPECT_EQ(ReadWholeFile(exact, kInputFileLimit).size(), kInputFileLimit);
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(over, kInputFileLimit); }), "Soubor je příliš velký: " + over);
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile("/dev/zero", kInputFileLimit); }), "Soubor je příliš velký: /dev/zero");
+    EXPECT_EQ(ErrorOf([&] { LoadCompoundList(over); }), "Soubor je příliš velký: " + over);
+    EXPECT_EQ(ErrorOf([&] { LoadCompoundList("/dev/zero"); }), "Soubor je příliš velký: /dev/zero");
+    EXPECT_EQ(ReadWholeFile(Path("exact"), 1000000000).size(), kInputFileLimit);
 }
 
 }  // namespace
