@@ -452,9 +452,17 @@ void MainWindow::openFormulas()
     if (AskSaveEquation() == SaveAnswer::Cancel) return;
     const QString path = chooseFile(*openFormulasDialog(), QStringLiteral("TXT"), false);
     if (path.isEmpty()) return;
-    const std::array<std::string, 20> fields = LoadCompoundList(ToLocalPath(path)).fields;
-    for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, fields[std::size_t(k)]);
+    const CompoundList list = LoadCompoundList(ToLocalPath(path));
+    for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, list.fields[std::size_t(k)]);
     session_.dataChecked = false;
+    if (list.linesNotLoaded > 0) {
+        // The form has 20 fields; formulas beyond them must not vanish unnoticed.
+        QMessageBox box(QMessageBox::Information, ApplicationTitle(),
+                        QString::fromStdString(LinesNotLoadedMessage(list.linesNotLoaded)), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("NenacteneRadky"));
+        UseCzechButtons(box);
+        box.exec();
+    }
 }
 
 void MainWindow::saveFormulas()

@@ -244,6 +244,9 @@ void ComputationTest::runStopsWithItsMessage_data()
                                         << QStringLiteral("Příliš mnoho rovnic a vysoký stupeň polynomu");
     QTest::newRow("faulty formula") << QStringList{QStringLiteral("H2"), QStringLiteral("2O")} << 2
                                     << QStringLiteral("Sloučenina č. 2 je chybná (Číslo na začátku sloučeniny)");
+    QTest::newRow("compound without atoms")
+        << QStringList{QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O"), QStringLiteral("H0")} << 2
+        << QStringLiteral("Sloučenina č. 4 je chybná (Sloučenina bez atomů)");
 }
 
 void ComputationTest::runStopsWithItsMessage()

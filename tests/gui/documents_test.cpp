@@ -403,30 +403,40 @@ void DocumentsTest::compoundListLoadsLineKIntoFieldK_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("fields");
-    QTest::newRow("CR LF") << QByteArray("H2\r\nO2\r\nH2O\r\n") << Water();
-    QTest::newRow("LF") << QByteArray("H2\nO2\nH2O\n") << Water();
-    QTest::newRow("CR") << QByteArray("H2\rO2\rH2O\r") << Water();
-    QTest::newRow("no final line end") << QByteArray("H2\r\nO2\r\nH2O") << Water();
+    QTest::addColumn<int>("linesNotLoaded");  // named in an information box when above 0
+    QTest::newRow("CR LF") << QByteArray("H2\r\nO2\r\nH2O\r\n") << Water() << 0;
+    QTest::newRow("LF") << QByteArray("H2\nO2\nH2O\n") << Water() << 0;
+    QTest::newRow("CR") << QByteArray("H2\rO2\rH2O\r") << Water() << 0;
+    QTest::newRow("no final line end") << QByteArray("H2\r\nO2\r\nH2O") << Water() << 0;
     QTest::newRow("empty line keeps its place")
-        << QByteArray("H2O\r\n\r\nNaCl\r\n") << QStringList{QStringLiteral("H2O"), QString(), QStringLiteral("NaCl")};
+        << QByteArray("H2O\r\n\r\nNaCl\r\n") << QStringList{QStringLiteral("H2O"), QString(), QStringLiteral("NaCl")}
+        << 0;
     QTest::newRow("trimmed, inner blank kept")
-        << QByteArray(" \tNa Cl  \r\n") << QStringList{QStringLiteral("Na Cl")};
-    QTest::newRow("cut at NUL") << QByteArray("H2\r\nO2\0H2O\r\n", 13) << QStringList{QStringLiteral("H2"), QStringLiteral("O2")};
-    QTest::newRow("Windows-1250") << QByteArray("\xc8o\r\n") << QStringList{QStringLiteral("Čo")};
-    QTest::newRow("empty file") << QByteArray() << QStringList();
+        << QByteArray(" \tNa Cl  \r\n") << QStringList{QStringLiteral("Na Cl")} << 0;
+    QTest::newRow("cut at NUL") << QByteArray("H2\r\nO2\0H2O\r\n", 13) << QStringList{QStringLiteral("H2"), QStringLiteral("O2")}
+                                << 0;
+    QTest::newRow("Windows-1250") << QByteArray("\xc8o\r\n") << QStringList{QStringLiteral("Čo")} << 0;
+    QTest::newRow("UTF-8 mark") << QByteArray("\xef\xbb\xbfH2\r\nO2\r\nH2O\r\n") << Water() << 0;
+    QTest::newRow("UTF-8 after the mark") << QByteArray("\xef\xbb\xbf\xc4\x8co\n") << QStringList{QStringLiteral("Čo")}
+                                          << 0;
+    QTest::newRow("empty file") << QByteArray() << QStringList() << 0;
     QByteArray many;
     QStringList first20;
     for (int k = 1; k <= 25; ++k) {
         many += "C" + QByteArray::number(k) + "\r\n";
         if (k <= 20) first20 << QStringLiteral("C%1").arg(k);
     }
-    QTest::newRow("25 lines") << many << first20;
+    QTest::newRow("25 lines") << many << first20 << 5;
+    const QByteArray twenty = many.left(many.indexOf("C21"));
+    QTest::newRow("only blank lines after 20") << twenty + "\r\n \r\n\t" << first20 << 0;
+    QTest::newRow("blank and text after 20") << twenty + "\r\nNH3\r\n" << first20 << 1;
 }
 
 void DocumentsTest::compoundListLoadsLineKIntoFieldK()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, fields);
+    QFETCH(int, linesNotLoaded);
     Session s;
     MainWindow& w = s.Window();
     s.Fill({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z"), QStringLiteral("W")});
@@ -434,12 +444,23 @@ void DocumentsTest::compoundListLoadsLineKIntoFieldK()
     const QString path = s.Path(QStringLiteral("list.txt"));
     WriteBytes(path, bytes);
     s.fileAnswers << path;
+    SeenBox box;
+    if (linesNotLoaded > 0)
+        s.Driver().expect(QStringLiteral("lines not loaded"), ModalDriver::named(QStringLiteral("NenacteneRadky")),
+                          Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "Open1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("Otevrit")});
     while (fields.size() < 20) fields << QString();
     QCOMPARE(s.Fields(), fields);
     QVERIFY(!w.session().dataChecked);
+    if (linesNotLoaded > 0) {
+        QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.text, QStringLiteral("Načteno bylo prvních 20 řádků souboru. Další řádky se vzorci nebyly načteny "
+                                          "(počet: %1).")
+                               .arg(linesNotLoaded));
+    }
 }
 
 void DocumentsTest::compoundListRoundTripClosesGaps()
