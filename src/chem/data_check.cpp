@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "chem/extended_formula_parser.h"
 #include "chem/formula_parser.h"
 
 namespace zv {
@@ -19,14 +20,18 @@ bool HasAtoms(const CompoundTable& table, int row)
 
 }  // namespace
 
-bool CheckCompound(CompoundTable& table, std::string_view text, int fieldIndex, MessageSink& sink)
+bool CheckCompound(CompoundTable& table, std::string_view text, int fieldIndex, MessageSink& sink,
+                   FormulaNotation notation)
 {
     if (text.empty()) return true;
     const int row = table.compoundCount;
-    if (!ParseCompound(table, text, fieldIndex, row, sink)) return false;
+    const bool parsed = notation == FormulaNotation::Extended
+                            ? ParseExtendedCompound(table, text, fieldIndex, row, sink)
+                            : ParseCompound(table, text, fieldIndex, row, sink);
+    if (!parsed) return false;
     // H0 would be a compound made of nothing, which every reaction could
-    // create or destroy at will.
-    if (!HasAtoms(table, row)) {
+    // create or destroy at will. The electron has no atoms but its charge.
+    if (!HasAtoms(table, row) && table.charges[std::size_t(row)] == 0) {
         sink.ShowError(FormulaFaultMessage(fieldIndex, "Sloučenina bez atomů)"));
         return false;
     }
@@ -34,13 +39,14 @@ bool CheckCompound(CompoundTable& table, std::string_view text, int fieldIndex, 
     return true;
 }
 
-bool CheckData(const CompoundFields& fields, CompoundTable& table, MessageSink& sink)
+bool CheckData(const CompoundFields& fields, CompoundTable& table, MessageSink& sink, FormulaNotation notation)
 {
     table.Reset();
     for (int index = 0; index < kMaxCompounds; ++index) {
         const std::string text = fields.FieldText(index);
-        if (!CheckCompound(table, text, index, sink)) return false;
+        if (!CheckCompound(table, text, index, sink, notation)) return false;
     }
+    if (table.charged) table.AppendChargeRow();
     return true;
 }
 

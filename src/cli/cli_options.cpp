@@ -12,6 +12,8 @@ const char* const kCliUsage =
     "\n"
     "  VZOREC ...             texty polí sloučenin 1, 2, … v tomto pořadí; \"\" je prázdné pole\n"
     "  -c, --compounds SOUBOR vyplní pole ze souboru se seznamem vzorců místo argumentů\n"
+    "  -E, --extended         rozšířený zápis vzorců: závorky, hydráty a náboje (Ca(OH)2,\n"
+    "                         CuSO4·5H2O, HCO3-, Fe^3+, e-); náboj se zachovává jako prvek\n"
     "  -p, --degree P         stupeň polynomu (výchozí 2)\n"
     "  -m, --matrix SOUBOR    vlastní dovazavmetrická matice: text souboru se zadá do dialogu\n"
     "                         a potvrdí tlačítkem „Pokračovat“\n"
@@ -84,6 +86,8 @@ CliOptions ParseCliOptions(int argc, char** argv)
             onlyFormulas = true;
         } else if (arg == "-c" || arg == "--compounds") {
             options.compoundFile = value("-c");
+        } else if (arg == "-E" || arg == "--extended") {
+            options.extended = true;
         } else if (arg == "-p" || arg == "--degree") {
             options.degree = ParseDegree(value("-p"));
         } else if (arg == "-m" || arg == "--matrix") {

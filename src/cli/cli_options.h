@@ -23,6 +23,7 @@ struct CliOptions {
     std::optional<std::string> resultsFile;   // -r
     std::optional<std::string> equationFile;  // -e
     bool quiet = false;                       // -q: no results text on stdout
+    bool extended = false;                    // -E: groups, hydrates and charges in formulas
     bool help = false;
 };
 

@@ -60,6 +60,7 @@ int Run(int argc, char** argv)
     CliHost host(fields, matrixText, options.exclusions);
     Session session;
     session.polynomialDegree = options.degree;
+    if (options.extended) session.notation = FormulaNotation::Extended;
     // Standard output and the results file take each line from one formatting.
     StdoutLines stdoutLines;
     const std::function<void(std::string_view)> printLine = [&stdoutLines](std::string_view line) {

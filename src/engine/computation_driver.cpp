@@ -62,7 +62,7 @@ void WriteCompoundLines(const ComputationHost& host, const Session& session, Res
 
 bool CheckData(ComputationHost& host, Session& session)
 {
-    if (!CheckData(static_cast<const CompoundFields&>(host), session.compounds, host)) return false;
+    if (!CheckData(static_cast<const CompoundFields&>(host), session.compounds, host, session.notation)) return false;
     session.dataChecked = true;
     session.customMatrixAccepted = false;
     return true;

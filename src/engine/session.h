@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chem/compound_table.h"
+#include "chem/formula_notation.h"
 #include "report/results_document.h"
 
 namespace zv {
@@ -16,6 +17,7 @@ namespace zv {
 struct Session {
     CompoundTable compounds;
     int polynomialDegree = 2;
+    FormulaNotation notation = FormulaNotation::Classic;
 
     bool dataChecked = false;
     bool customMatrixAccepted = false;

@@ -11,33 +11,15 @@
 #include <vector>
 
 #include "recording_sink.h"
+#include "shown_text.h"
 
 namespace zv {
 namespace {
 
 using testing::FaultMessage;
 using testing::RecordingSink;
+using testing::Shown;
 using Composition = std::vector<std::pair<std::string, int>>;
-
-// Test names show the formula: non-ASCII and control bytes as \xNN, long
-// texts shortened.
-std::string Shown(const std::string& text)
-{
-    static const char* const hex = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < text.size() && i < 24; ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0x20 && byte < 0x7F) {
-            out += static_cast<char>(byte);
-        } else {
-            out += "\\x";
-            out += hex[byte >> 4];
-            out += hex[byte & 15];
-        }
-    }
-    if (text.size() > 24) out += "... (" + std::to_string(text.size()) + " bytes)";
-    return '"' + out + '"';
-}
 
 class FormulaParserTest : public ::testing::Test {
 protected:

@@ -1,6 +1,8 @@
 // The equation must hold wherever the mass-action law holds: with K_j the
 // equilibrium constant of reaction j (column j of the stoichiometric matrix)
 // and the L from the coefficient lines, every term a^t − L^d·a^x vanishes.
+// Ionic systems run with the extended notation, whose charge row every
+// reaction must balance like an element.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -52,6 +54,7 @@ std::vector<double> ParseCoefficient(const std::string& line, int q)
 struct ReactionSet {
     std::vector<std::string> formulas;
     int degree;
+    FormulaNotation notation = FormulaNotation::Classic;
 };
 
 void PrintTo(const ReactionSet& set, std::ostream* os)
@@ -67,6 +70,7 @@ TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
     testing::ScriptedHost host(GetParam().formulas);
     Session session;
     session.polynomialDegree = GetParam().degree;
+    session.notation = GetParam().notation;
     ASSERT_TRUE(RunComputation(host, session)) << (host.errors.empty() ? "" : host.errors[0]);
 
     const int n = session.matrixCompoundCount;
@@ -75,6 +79,19 @@ TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
     for (int j = 0; j < q; ++j) {
         std::istringstream in(session.autoMatrixLines[std::size_t(j)]);
         for (int c = 0; c < n; ++c) in >> S[std::size_t(c)][std::size_t(j)];
+    }
+    // Every reaction keeps every element and the charge of the species.
+    const CompoundTable& table = session.compounds;
+    for (int j = 0; j < q; ++j) {
+        for (int e = 0; e < table.elementCount; ++e) {
+            double balance = 0.0;
+            for (int c = 0; c < n; ++c)
+                balance += table.composition[std::size_t(c)][std::size_t(e)] * S[std::size_t(c)][std::size_t(j)];
+            EXPECT_NEAR(balance, 0.0, 1e-9) << table.elementNames[std::size_t(e)] << ", reaction " << j + 1;
+        }
+        double charge = 0.0;
+        for (int c = 0; c < n; ++c) charge += table.charges[std::size_t(c)] * S[std::size_t(c)][std::size_t(j)];
+        EXPECT_NEAR(charge, 0.0, 1e-9) << "charge, reaction " << j + 1;
     }
     const std::vector<std::string> lines = host.Lines();
     const auto VT = ParseRows(lines, After(lines, "Matice VT:"));
@@ -118,6 +135,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ReactionSet{{"N2", "H2", "O2", "H2O"}, 3},
                       ReactionSet{{"C2H5OH", "CH3OCH3"}, 1},
                       ReactionSet{{"Fe", "O2", "FeO", "Fe2O3", "Fe3O4"}, 2}));
+
+constexpr FormulaNotation kExtended = FormulaNotation::Extended;
+
+INSTANTIATE_TEST_SUITE_P(
+    IonicEquilibria, MassAction,
+    ::testing::Values(ReactionSet{{"H2O", "H+", "OH-", "CO2", "HCO3-", "CO3^2-"}, 2, kExtended},
+                      ReactionSet{{"Ca(OH)2", "Ca^2+", "OH-"}, 3, kExtended},
+                      ReactionSet{{"NH3", "H2O", "NH4+", "OH-", "H+"}, 2, kExtended},
+                      ReactionSet{{"H3PO4", "H2PO4-", "HPO4-2", "PO4^3-", "H+"}, 2, kExtended},
+                      ReactionSet{{"Cu^2+", "NH3", "[Cu(NH3)4]^2+"}, 5, kExtended},
+                      ReactionSet{{"Fe^3+", "e-", "Fe^2+", "MnO4-", "H+", "Mn^2+", "H2O"}, 2, kExtended},
+                      ReactionSet{{"Fe^3+", "Fe^2+", "e-", "Fe(OH)3", "OH-"}, 3, kExtended},
+                      ReactionSet{{"CuSO4*5H2O", "CuSO4", "H2O"}, 6, kExtended}));
 
 }  // namespace
 }  // namespace zv
