@@ -286,7 +286,7 @@ void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& re
     resultsView_->setDocument(results);
 }
 
-void MainWindow::PublishEquation(const StyledText& equation)
+void MainWindow::PublishEquation(StyledText equation)
 {
     equationView_->setRuns(equation);
     equationView_->setModified(true);

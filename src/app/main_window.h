@@ -46,7 +46,7 @@ public:
     void SetBusy(bool busy) override;
     char DecimalSeparator() const override;
     void ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) override;
-    void PublishEquation(const StyledText& equation) override;
+    void PublishEquation(StyledText equation) override;
 
     // Documents: the equation's name is also the window title's head.
     void setDocumentName(const QString& name);

@@ -40,7 +40,7 @@ public:
     void SetBusy(bool) override {}
     char DecimalSeparator() const override { return '.'; }
     void ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) override { results_ = results; }
-    void PublishEquation(const StyledText& equation) override { equation_ = equation; }
+    void PublishEquation(StyledText equation) override { equation_ = std::move(equation); }
 
     const std::shared_ptr<const ResultsDocument>& Results() const { return results_; }
     const StyledText& Equation() const { return equation_; }

@@ -49,7 +49,7 @@ public:
     // The results document was replaced or extended.
     virtual void ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) = 0;
     // A new equation for the equation view, which then counts as modified.
-    virtual void PublishEquation(const StyledText& equation) = 0;
+    virtual void PublishEquation(StyledText equation) = 0;
 };
 
 }  // namespace zv

@@ -1,6 +1,7 @@
 #include "engine/equation_stage.h"
 
 #include <memory>
+#include <utility>
 
 #include "engine/equation_text.h"
 #include "engine/monomial_classes.h"
@@ -119,9 +120,14 @@ void RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     for (std::string& line : text.memoLines) doc.AddLine(std::move(line));
     host.ResultsChanged(session.results);
 
-    // The document is Windows-1250 RTF, read back into the view's runs.
-    const std::string document = Utf8ToCp1250(RtfDocument(text.rtfBody));
-    host.PublishEquation(ReadRtf(document));
+    // The document is Windows-1250 RTF, read back into the view's runs. Each
+    // form of a long equation's text is released as soon as the next exists.
+    StyledText equation;
+    {
+        const std::string document = Utf8ToCp1250(RtfDocument(std::exchange(text.rtfBody, {})));
+        equation = ReadRtf(document);
+    }
+    host.PublishEquation(std::move(equation));
 }
 
 }  // namespace zv

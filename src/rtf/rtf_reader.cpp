@@ -237,9 +237,12 @@ struct GroupState {
 
 class RtfParser {
 public:
-    explicit RtfParser(std::string_view rtf) : in_(rtf) {}
+    // runs receives the runs; without it they are only counted.
+    RtfParser(std::string_view rtf, StyledText* runs) : in_(rtf), runs_(runs) {}
 
-    StyledText Parse()
+    std::size_t RunCount() const { return runCount_; }
+
+    void Parse()
     {
         while (pos_ < in_.size()) {
             const char c = in_[pos_++];
@@ -259,7 +262,6 @@ public:
             }
         }
         FlushSurrogate();
-        return std::move(runs_);
     }
 
 private:
@@ -282,10 +284,16 @@ private:
 
     void AppendText(std::string_view utf8)
     {
-        if (runs_.empty() || runs_.back().text == "\n" || !SameStyle(runs_.back())) {
-            runs_.push_back({std::string(), state_.position, state_.bold, state_.italic});
-        }
-        runs_.back().text.append(utf8);
+        if (runCount_ == 0 || lastIsBreak_ || !SameStyle(lastStyle_)) StartRun(std::string(), false);
+        if (runs_) runs_->back().text.append(utf8);
+    }
+
+    void StartRun(std::string text, bool isBreak)
+    {
+        ++runCount_;
+        lastIsBreak_ = isBreak;
+        lastStyle_ = {std::string(), state_.position, state_.bold, state_.italic};
+        if (runs_) runs_->push_back({std::move(text), state_.position, state_.bold, state_.italic});
     }
 
     bool SameStyle(const StyledRun& run) const
@@ -296,7 +304,7 @@ private:
     void EmitParagraph()
     {
         FlushSurrogate();
-        runs_.push_back({"\n", state_.position, state_.bold, state_.italic});
+        StartRun("\n", true);
     }
 
     // A character given by its code; controls other than the tab are dropped.
@@ -513,11 +521,24 @@ private:
     long long fontTableEntry_ = 0;
     const ByteTable* table_ = nullptr;
     int tableCodePage_ = 0;
-    StyledText runs_;
+    StyledText* runs_;
+    std::size_t runCount_ = 0;
+    StyledRun lastStyle_;  // the style of the last run
+    bool lastIsBreak_ = false;  // the last run is a paragraph break
 };
 
 }  // namespace
 
-StyledText ReadRtf(std::string_view rtf) { return RtfParser(rtf).Parse(); }
+StyledText ReadRtf(std::string_view rtf)
+{
+    // Counted first, so that the runs of a long equation (close to a million)
+    // are allocated once instead of grown by doubling, which held them twice.
+    RtfParser counter(rtf, nullptr);
+    counter.Parse();
+    StyledText runs;
+    runs.reserve(counter.RunCount());
+    RtfParser(rtf, &runs).Parse();
+    return runs;
+}
 
 }  // namespace zv

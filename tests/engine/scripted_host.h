@@ -75,7 +75,7 @@ public:
     }
     char DecimalSeparator() const override { return decimalSeparator; }
     void ResultsChanged(const std::shared_ptr<const ResultsDocument>& doc) override { results = doc; }
-    void PublishEquation(const StyledText& runs) override { equation = runs; }
+    void PublishEquation(StyledText runs) override { equation = std::move(runs); }
 
     // Every results line, for assertions.
     std::vector<std::string> Lines() const
