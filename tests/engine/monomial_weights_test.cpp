@@ -8,54 +8,16 @@
 
 #include "engine/monomial_classes.h"
 #include "engine/monomial_weights.h"
+#include "full_matrix_reference.h"
 #include "numeric/degree_difference.h"
 #include "numeric/exponent_combinations.h"
 
 namespace zv {
 namespace {
 
-// The classes, scanned directly over the full matrix.
-std::vector<int> FullClassLabels(const NRMat<double>& L)
-{
-    const int N = L.Rows();
-    std::vector<int> labels(std::size_t(N), 0);
-    int next = 1;
-    for (int i = 0; i < N; ++i) {
-        int count = 0;
-        for (int j = i + 1; j < N; ++j)
-            if (std::fabs(L[i][j]) < 1e-10 && labels[std::size_t(j)] == 0) ++count;
-        if (count == 0) continue;
-        for (int j = i; j < N; ++j)
-            if (std::fabs(L[i][j]) < 1e-10) labels[std::size_t(j)] = next;
-        ++next;
-    }
-    return labels;
-}
-
-// The automatic pairs with the linear search over the vectors paired so far.
-std::vector<std::pair<int, int>> FullAutomaticPairs(const NRMat<double>& L)
-{
-    std::vector<std::pair<int, int>> pairs;  // (keep, excluded)
-    for (int i = 0; i < L.Rows(); ++i)
-        for (int j = i + 1; j < L.Rows(); ++j) {
-            if (!(std::fabs(L[i][j]) < 1e-10)) continue;
-            bool seen = false;
-            for (const auto& p : pairs) seen = seen || p.first == j;
-            if (!seen) pairs.emplace_back(j, i);
-        }
-    return pairs;
-}
-
-std::vector<std::pair<int, int>> FullExcludedPairs(const NRMat<double>& L, const std::vector<int>& labels)
-{
-    std::vector<std::pair<int, int>> pairs;
-    for (int i = 0; i < L.Rows(); ++i) {
-        if (labels[std::size_t(i)] != kExcludedLabel) continue;
-        for (int j = 0; j < L.Rows(); ++j)
-            if (j != i && std::fabs(L[i][j]) < 1e-10) pairs.emplace_back(j, i);
-    }
-    return pairs;
-}
+using testing::FullAutomaticPairs;
+using testing::FullClassLabels;
+using testing::FullExcludedPairs;
 
 std::vector<std::pair<int, int>> AsPairs(const std::vector<MonomialPair>& pairs)
 {
@@ -106,8 +68,9 @@ TEST(MonomialWeights, EqualsTheFullMatrixOnRandomCases)
             for (int a = 0; a < N; ++a) {
                 const double entry = weights.Entry(b, a);
                 ASSERT_EQ(std::memcmp(&entry, &full[b][a], sizeof entry), 0) << b << "," << a;
-                if (std::fabs(full[b][a]) < 1e-10)
+                if (std::fabs(full[b][a]) < 1e-10) {
                     ASSERT_TRUE(std::binary_search(candidates.begin(), candidates.end(), a)) << b << "," << a;
+                }
             }
         }
 

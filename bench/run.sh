@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# Measures the command-line program against the disk it writes to, then runs
+# the benchmarks, and ends with one table of every case, ratio and target.
+#
+#   bench/run.sh            every case (needs about 7 GB free beside the output)
+#   bench/run.sh --quick    without the two runs of four compounds at degree 27 with files
+#
+# BUILD_DIR (default build-bench) is the Release build it makes; OUT_DIR
+# (default $BUILD_DIR/bench-out) is where the results files and the dd files
+# go, each deleted right after it was measured. Times are wall-clock seconds,
+# peak memory is the maximum resident set of /usr/bin/time -v, and "dd" is
+# `dd conv=fsync` of the same number of bytes into the same folder, run just
+# after the case: on a shared machine only these ratios mean something.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+
+source tools/ensure_packages.sh
+ensure_packages time
+
+build=${BUILD_DIR:-build-bench}
+out=${OUT_DIR:-$build/bench-out}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_GUI=ON -DZV_BUILD_TESTS=OFF \
+    -DZV_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
+cmake --build "$build" -j2 --target zirivorividerad-cli zv_bench >/dev/null
+cli=$build/src/cli/zirivorividerad-cli
+mkdir -p "$out"
+rm -f "$out"/*
+
+rows=()   # one formatted table row per case
+
+# Seconds since the epoch with microseconds.
+now() { echo "${EPOCHREALTIME/,/.}"; }
+calc() { awk "BEGIN { printf \"%.${2:-2}f\", $1 }"; }
+
+# dd of exactly $1 bytes into the output folder, flushed to the disk; prints its seconds.
+time_dd() {
+    local bytes=$1 start end
+    start=$(now)
+    dd if=/dev/zero of="$out/dd.bin" bs=1M count="$bytes" iflag=count_bytes conv=fsync status=none
+    end=$(now)
+    rm -f "$out/dd.bin"
+    calc "$end - $start" 3
+}
+
+# case NAME TARGET STDOUT ARG...: runs the command line, STDOUT "null" or "file".
+run_case() {
+    local name=$1 target=$2 stdout=$3; shift 3
+    local sink=/dev/null
+    [ "$stdout" = file ] && sink=$out/stdout.txt
+    local start end
+    start=$(now)
+    /usr/bin/time -v -o "$out/time.txt" "$cli" "$@" >"$sink"
+    end=$(now)
+    local wall peak bytes=0
+    wall=$(calc "$end - $start" 3)
+    peak=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$out/time.txt")
+    for f in "$out"/results.txt "$out"/stdout.txt; do
+        [ -f "$f" ] && bytes=$((bytes + $(stat -c %s "$f")))
+    done
+    rm -f "$out"/results.txt "$out"/stdout.txt "$out/time.txt"
+    local dd="-" ratio="-"
+    if [ "$bytes" -gt 0 ]; then
+        dd=$(time_dd "$bytes")
+        ratio=$(calc "$wall / $dd")
+    fi
+    local verdict
+    verdict=$(check "$target" "$wall" "$peak" "$ratio")
+    rows+=("$(printf '%-34s %9s %9s %15s %9s %7s  %-24s %s' "$name" "$wall" "$peak" "$bytes" "$dd" "$ratio" "$target" "$verdict")")
+    echo "${rows[-1]}"
+}
+
+# check TARGET WALL PEAK RATIO: "ok", "MISSED" or "" for a case without target.
+# Targets: "ratio<=X,peak<Y" or "wall<X,peak<Y".
+check() {
+    local target=$1 wall=$2 peak=$3 ratio=$4 ok=1
+    [ "$target" = "-" ] && { echo ""; return; }
+    IFS=',' read -ra parts <<<"$target"
+    for part in "${parts[@]}"; do
+        case $part in
+            ratio\<=*) awk "BEGIN { exit !($ratio <= ${part#ratio<=}) }" || ok=0 ;;
+            peak\<*) awk "BEGIN { exit !($peak < ${part#peak<}) }" || ok=0 ;;
+            wall\<*) awk "BEGIN { exit !($wall < ${part#wall<}) }" || ok=0 ;;
+        esac
+    done
+    [ $ok = 1 ] && echo ok || echo MISSED
+}
+
+header=$(printf '%-34s %9s %9s %15s %9s %7s  %-24s %s' case "wall s" "peak MB" "bytes" "dd s" "ratio" target "")
+echo "load before: $(uptime)"
+echo "$header"
+twenty=bench/cases/twenty_compounds.txt
+four=bench/cases/four_compounds.txt
+run_case "twenty, p=2, -r -q" - null -q -p 2 -c "$twenty" -r "$out/results.txt"
+run_case "twenty, p=3, -r -q" - null -q -p 3 -c "$twenty" -r "$out/results.txt"
+run_case "twenty, p=4, -r -q" "ratio<=1.5,peak<64" null -q -p 4 -c "$twenty" -r "$out/results.txt"
+run_case "twenty, p=4, -r and stdout to file" - file -p 4 -c "$twenty" -r "$out/results.txt"
+run_case "four, p=27, -q, no files" "wall<0.5,peak<64" null -q -p 27 -c "$four"
+if [ $quick = 0 ]; then
+    free_kb=$(df -Pk "$out" | awk 'NR == 2 { print $4 }')
+    if [ "$free_kb" -gt $((7 * 1024 * 1024)) ]; then
+        run_case "four, p=27, -r -q" "ratio<=1.5,peak<64" null -q -p 27 -c "$four" -r "$out/results.txt"
+    else
+        rows+=("four, p=27, -r -q: skipped, less than 7 GB free in $out")
+        echo "${rows[-1]}"
+    fi
+fi
+echo "load after: $(uptime)"
+
+# The benchmarks: Google Benchmark's own table, then the ratios.
+"$build/bench/zv_bench" --benchmark_out="$out/bench.csv" --benchmark_out_format=csv
+bench_rows=$(awk -F',' '
+    function ms(t, unit) { return unit == "ns" ? t / 1e6 : unit == "us" ? t / 1e3 : unit == "s" ? t * 1e3 : t }
+    /^"BM_/ { gsub(/"/, "", $1); time[$1] = ms($3, $5) }
+    END {
+        for (name in time) {
+            if (name ~ /^BM_ClassesAndPairsOnDemand\//) {
+                n = substr(name, index(name, "/") + 1)
+                full = time["BM_ClassesAndPairsFullMatrix/" n]
+                if (full > 0)
+                    printf "%-34s %9.3f ms, N x N %9.3f ms, %7.1f x faster  %s\n", "classes and pairs, N = " n, time[name], full,
+                        full / time[name], (n == 3003 ? (full / time[name] >= 20 ? "target >= 20 x: ok" : "target >= 20 x: MISSED") : "")
+            }
+            if (name ~ /^BM_ResultsViewWindow\//)
+                printf "%-34s %9.3f ms  %s\n", "results view window " substr(name, index(name, "/") + 1), time[name],
+                    (time[name] < 5 ? "target < 5 ms: ok" : "target < 5 ms: MISSED")
+        }
+    }' "$out/bench.csv" | sort)
+rm -f "$out/bench.csv"
+
+echo
+echo "== Summary ($(nproc) cores; load: $(cut -d' ' -f1-3 /proc/loadavg)) =="
+echo "$header"
+printf '%s\n' "${rows[@]}"
+echo
+printf '%s\n' "$bench_rows"
