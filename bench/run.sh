@@ -111,22 +111,23 @@ if [ $quick = 0 ]; then
 fi
 echo "load after: $(uptime)"
 
-# The benchmarks: Google Benchmark's own table, then the ratios.
+# The benchmarks: Google Benchmark's own table, then the ratios of their CPU
+# times (on a shared machine the wall-clock times mostly show the load).
 "$build/bench/zv_bench" --benchmark_out="$out/bench.csv" --benchmark_out_format=csv
 bench_rows=$(awk -F',' '
     function ms(t, unit) { return unit == "ns" ? t / 1e6 : unit == "us" ? t / 1e3 : unit == "s" ? t * 1e3 : t }
-    /^"BM_/ { gsub(/"/, "", $1); time[$1] = ms($3, $5) }
+    /^"BM_/ { gsub(/"/, "", $1); time[$1] = ms($4, $5) }
     END {
         for (name in time) {
             if (name ~ /^BM_ClassesAndPairsOnDemand\//) {
                 n = substr(name, index(name, "/") + 1)
                 full = time["BM_ClassesAndPairsFullMatrix/" n]
                 if (full > 0)
-                    printf "%-34s %9.3f ms, N x N %9.3f ms, %7.1f x faster  %s\n", "classes and pairs, N = " n, time[name], full,
+                    printf "%-34s %9.3f ms cpu, N x N %9.3f ms cpu, %7.1f x faster  %s\n", "classes and pairs, N = " n, time[name], full,
                         full / time[name], (n == 3003 ? (full / time[name] >= 20 ? "target >= 20 x: ok" : "target >= 20 x: MISSED") : "")
             }
             if (name ~ /^BM_ResultsViewWindow\//)
-                printf "%-34s %9.3f ms  %s\n", "results view window " substr(name, index(name, "/") + 1), time[name],
+                printf "%-34s %9.3f ms cpu  %s\n", "results view window " substr(name, index(name, "/") + 1), time[name],
                     (time[name] < 5 ? "target < 5 ms: ok" : "target < 5 ms: MISSED")
         }
     }' "$out/bench.csv" | sort)

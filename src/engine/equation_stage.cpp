@@ -29,11 +29,11 @@ public:
     void Lines(std::int64_t first, std::int64_t count,
                const std::function<void(std::string_view)>& out) const override
     {
-        std::string line;
+        std::vector<char> line(weights_->PrintedRowRoom());
+        Cell42gCache cache;
         for (std::int64_t i = first; i < first + count; ++i) {
-            line.clear();
-            weights_->AppendPrintedRow(line, int(i));
-            out(line);
+            const char* end = weights_->WritePrintedRow(line.data(), int(i), cache);
+            out(std::string_view(line.data(), std::size_t(end - line.data())));
         }
     }
 

@@ -105,11 +105,22 @@ std::vector<int> MonomialWeights::Candidates(int row) const
 
 void MonomialWeights::AppendPrintedRow(std::string& out, int row) const
 {
-    out += "  ";
-    for (int col = 0; col < count_; ++col) {
-        out += "  ";
-        AppendCell42g(out, Entry(row, col));
-    }
+    std::vector<char> buffer(PrintedRowRoom());
+    Cell42gCache cache;
+    out.append(buffer.data(), std::size_t(WritePrintedRow(buffer.data(), row, cache) - buffer.data()));
+}
+
+std::size_t MonomialWeights::PrintedRowRoom() const
+{
+    return 2 + std::size_t(count_) * (2 + kCell42gMaxLength) + Cell42gCache::kWriteRoom;
+}
+
+char* MonomialWeights::WritePrintedRow(char* out, int row, Cell42gCache& cache) const
+{
+    *out++ = ' ';
+    *out++ = ' ';
+    for (int col = 0; col < count_; ++col) out = cache.Write(out, Entry(row, col));
+    return out;
 }
 
 }  // namespace zv

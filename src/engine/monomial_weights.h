@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "numeric/nr_containers.h"
+#include "report/cell_cache.h"
 
 namespace zv {
 
@@ -36,6 +37,12 @@ public:
 
     // Appends the printed row: per column two blanks and "%4.2g".
     void AppendPrintedRow(std::string& out, int row) const;
+
+    // Room that WritePrintedRow needs for any row.
+    std::size_t PrintedRowRoom() const;
+    // Writes the printed row at out and returns its end; the cache carries
+    // the formatted cells from row to row.
+    char* WritePrintedRow(char* out, int row, Cell42gCache& cache) const;
 
 private:
     double RawEntry(int row, int col) const;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace zv {
@@ -65,7 +67,23 @@ std::size_t Utf8SequenceLength(std::string_view text)
 
 bool IsAscii(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Results files run to gigabytes of ASCII lines: test 64 bytes at a time,
+    // eight words or'ed together, and the rest byte by byte.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+    const char* p = text.data();
+    std::size_t left = text.size();
+    for (; left >= 64; p += 64, left -= 64) {
+        std::uint64_t any = 0;
+        for (int k = 0; k < 8; ++k) {
+            std::uint64_t word;
+            std::memcpy(&word, p + 8 * k, sizeof word);
+            any |= word;
+        }
+        if (any & kHighBits) return false;
+    }
+    for (; left > 0; ++p, --left)
+        if (static_cast<unsigned char>(*p) >= 0x80) return false;
+    return true;
 }
 
 // Decodes the UTF-8 character at text[i] and advances i; U+FFFD for a byte

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace zv {
@@ -23,10 +24,18 @@ void AppendPadded(std::string& out, const char* text, std::size_t length, int wi
     if (left) out.append(blanks, ' ');
 }
 
-// Appends the "%4.2g" cell of a value whose two significant digits are
+// Writes text right-aligned in a field of 4 characters.
+char* WritePadded4(char* out, const char* text, int length)
+{
+    for (int blank = length; blank < 4; ++blank) *out++ = ' ';
+    std::memcpy(out, text, std::size_t(length));
+    return out + length;
+}
+
+// Writes the "%4.2g" cell of a value whose two significant digits are
 // already rounded: digits 10 .. 100 (100 when the rounding carried into the
 // next power of ten) and the decimal exponent of the leading digit, -3 .. 1.
-void AppendRounded42g(std::string& out, bool negative, int digits, int exponent)
+char* WriteRounded42g(char* out, bool negative, int digits, int exponent)
 {
     if (digits == 100) {  // rounded up to the next power of ten
         digits = 10;
@@ -64,15 +73,14 @@ void AppendRounded42g(std::string& out, bool negative, int digits, int exponent)
         text[length++] = first;
         if (second != '0') text[length++] = second;
     }
-    if (length < 4) out.append(std::size_t(4 - length), ' ');
-    out.append(text, std::size_t(length));
+    return WritePadded4(out, text, length);
 }
 
-// Appends "%4.2g" of eighths/8 for 0 < |eighths| < 800, eighths not a
+// Writes "%4.2g" of eighths/8 for 0 < |eighths| < 800, eighths not a
 // multiple of 8. The value is exactly thousandths/1000, so rounding to two
 // significant digits is done on the exact value, ties to even as printf does
 // (12.5 -> "12", 0.375 -> "0.38", 99.5 -> "1e+02").
-void AppendEighths42g(std::string& out, int eighths)
+char* WriteEighths42g(char* out, int eighths)
 {
     const bool negative = eighths < 0;
     const int thousandths = (negative ? -eighths : eighths) * 125;  // 125 .. 99875
@@ -92,11 +100,11 @@ void AppendEighths42g(std::string& out, int eighths)
     int digits = thousandths / unit;  // 10 .. 99
     const int rest = thousandths % unit;
     if (rest * 2 > unit || (rest * 2 == unit && digits % 2 == 1)) ++digits;
-    AppendRounded42g(out, negative, digits, exponent);
+    return WriteRounded42g(out, negative, digits, exponent);
 }
 
-// Appends "%4.2g" of value for 0.001 <= |value| < 100 and returns true, or
-// returns false when value lies too near a rounding tie to decide here.
+// Writes "%4.2g" of value for 0.001 <= |value| < 100 and returns the end, or
+// returns nullptr when value lies too near a rounding tie to decide here.
 // The magnitude is scaled by a power of ten into [10, 100): the two
 // significant digits are its whole part, rounded by its fraction. The factor
 // is exact, so scaling rounds once, by at most half a unit in the last place
@@ -108,7 +116,7 @@ void AppendEighths42g(std::string& out, int eighths)
 // left to it as well. The comparisons with 0.1, 0.01 and 0.001 pick the
 // exact decimal exponent: each of these doubles is the first double at or
 // above its decimal value.
-bool AppendScaled42g(std::string& out, double value)
+char* WriteScaled42g(char* out, double value)
 {
     const double magnitude = std::fabs(value);
     double scaled;
@@ -129,13 +137,12 @@ bool AppendScaled42g(std::string& out, double value)
         scaled = magnitude * 10000.0;
         exponent = -3;
     } else {
-        return false;
+        return nullptr;
     }
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
-    if (!(whole >= 10.0 && whole < 100.0) || std::fabs(fraction - 0.5) <= 1e-9) return false;
-    AppendRounded42g(out, std::signbit(value), int(whole) + (fraction > 0.5 ? 1 : 0), exponent);
-    return true;
+    if (!(whole >= 10.0 && whole < 100.0) || std::fabs(fraction - 0.5) <= 1e-9) return nullptr;
+    return WriteRounded42g(out, std::signbit(value), int(whole) + (fraction > 0.5 ? 1 : 0), exponent);
 }
 
 }  // namespace
@@ -170,39 +177,39 @@ std::string FormatD(long long value, int width)
     return out;
 }
 
-void AppendCell42g(std::string& out, double value)
+char* WriteCell42g(char* out, double value)
 {
     if (value > -100.0 && value < 100.0) {
         // Whole numbers below 100 in magnitude print as their digits: the common
         // case of the printed matrices, done without the general conversion.
         const int whole = int(value);
         if (double(whole) == value) {
-            char buffer[4] = {' ', ' ', ' ', ' '};
-            int pos = 4;
+            char* pos = out + 4;
             int magnitude = whole < 0 ? -whole : whole;
             do {
-                buffer[--pos] = char('0' + magnitude % 10);
+                *--pos = char('0' + magnitude % 10);
                 magnitude /= 10;
             } while (magnitude != 0);
-            if (std::signbit(value)) buffer[--pos] = '-';  // includes negative zero
-            out.append(buffer, 4);
-            return;
+            if (std::signbit(value)) *--pos = '-';  // includes negative zero
+            while (pos > out) *--pos = ' ';
+            return out + 4;
         }
         // Multiples of 1/8 (sums of weights such as 0.5, 2.25 or 0.125) have
         // an exact decimal expansion: eighths * 125 thousandths.
         const double eighths = value * 8.0;  // exact: scaling by a power of two
-        if (eighths == std::floor(eighths)) {
-            AppendEighths42g(out, int(eighths));
-            return;
-        }
+        if (eighths == std::floor(eighths)) return WriteEighths42g(out, int(eighths));
         // Anything else from 0.001 up, unless it lies at a hair from a tie.
-        if (AppendScaled42g(out, value)) return;
+        if (char* end = WriteScaled42g(out, value)) return end;
     }
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 2);
-    const std::size_t length = std::size_t(result.ptr - buffer);
-    if (length < 4) out.append(4 - length, ' ');
-    out.append(buffer, length);
+    return WritePadded4(out, buffer, int(result.ptr - buffer));
+}
+
+void AppendCell42g(std::string& out, double value)
+{
+    char buffer[kCell42gMaxLength];
+    out.append(buffer, std::size_t(WriteCell42g(buffer, value) - buffer));
 }
 
 }  // namespace zv

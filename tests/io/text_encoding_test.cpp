@@ -104,5 +104,21 @@ TEST(TextEncodingTest, ValidUtf8KeepsWellFormedTextAndMarksTheRest)
     for (const Case& c : cases) EXPECT_EQ(ValidUtf8(c.input), c.expected) << c.input;
 }
 
+TEST(TextEncodingTest, AsciiTestFindsAHighByteAtEveryPosition)
+{
+    // Lengths around the 64-byte blocks of the test, the high byte in every place.
+    for (std::size_t length = 0; length <= 200; ++length) {
+        std::string text(length, 'a');
+        ASSERT_TRUE(IsAscii(text)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            text[at] = char(0x80 | (at % 0x80));
+            ASSERT_FALSE(IsAscii(text)) << length << " " << at;
+            text[at] = char(0x7F);
+            ASSERT_TRUE(IsAscii(text)) << length << " " << at;
+            text[at] = 'a';
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zv
