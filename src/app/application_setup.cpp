@@ -9,6 +9,8 @@ namespace zv::gui {
 
 void SetUpApplication()
 {
+    // Settings live in ~/.config/zirivorividerad/zirivorividerad.conf.
+    QApplication::setOrganizationName(QStringLiteral("zirivorividerad"));
     QApplication::setApplicationName(QStringLiteral("zirivorividerad"));
     QApplication::setDesktopFileName(QStringLiteral("zirivorividerad"));
 

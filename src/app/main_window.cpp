@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(const QString& helpDocument, QWidget* parent)
     vectorExclusionDialog_ = new VectorExclusionDialog(this);
     helpWindow_ = new HelpWindow(this);
     RunGuarded(this, [&] { helpWindow_->loadDocument(helpDocument); });
+    readSettings();
 }
 
 MainWindow::~MainWindow() = default;
@@ -478,8 +480,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     bool mayClose = false;
     RunGuarded(this, [&] { mayClose = AskSaveEquation() != SaveAnswer::Cancel; });
-    if (mayClose) event->accept();
-    else event->ignore();
+    if (mayClose) {
+        writeSettings();
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 void MainWindow::checkData()
@@ -501,7 +507,36 @@ void MainWindow::compute()
 void MainWindow::showSettings()
 {
     settingsDialog_->setDegree(session_.polynomialDegree);
-    if (settingsDialog_->exec() == QDialog::Accepted) session_.polynomialDegree = settingsDialog_->degree();
+    settingsDialog_->setExtendedNotation(session_.notation == FormulaNotation::Extended);
+    if (settingsDialog_->exec() != QDialog::Accepted) return;
+    session_.polynomialDegree = settingsDialog_->degree();
+    const FormulaNotation notation =
+        settingsDialog_->extendedNotation() ? FormulaNotation::Extended : FormulaNotation::Classic;
+    if (notation != session_.notation) {
+        // The same texts may read differently (or not at all) under the other notation.
+        session_.notation = notation;
+        session_.dataChecked = false;
+        writeSettings();
+    }
+}
+
+// What persists between starts: the formula notation. The polynomial degree
+// starts at 2 every time.
+void MainWindow::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("MainWindow"));
+    const bool extended = settings.value(QStringLiteral("extendedNotation"), false).toBool();
+    session_.notation = extended ? FormulaNotation::Extended : FormulaNotation::Classic;
+    settings.endGroup();
+}
+
+void MainWindow::writeSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("MainWindow"));
+    settings.setValue(QStringLiteral("extendedNotation"), session_.notation == FormulaNotation::Extended);
+    settings.endGroup();
 }
 
 void MainWindow::showEquation()

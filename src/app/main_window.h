@@ -95,6 +95,8 @@ private:
     void createMenus();
     void createControls();
     void resetDocuments();
+    void readSettings();
+    void writeSettings();
     void writeEquation();
     void writeResults();
     // Runs dialog (or the test runner), appends extension to a name without

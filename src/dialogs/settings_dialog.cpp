@@ -1,5 +1,6 @@
 #include "dialogs/settings_dialog.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,11 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     degreeEdit_->setMaximumWidth(DesignUnits(*this, 60));
     degreeLabel_->setBuddy(degreeEdit_);
 
+    extendedNotationBox_ = new QCheckBox(QStringLiteral("Rozšířený zápis vzorců (závorky, hydráty, náboje)"), this);
+    extendedNotationBox_->setObjectName(QStringLiteral("RozsirenyZapis"));
+    extendedNotationBox_->setToolTip(
+        QStringLiteral("Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O, H+, HCO3-, SO4^2-, e-; náboj se zachovává jako prvek"));
+
     changeButton_ = new QPushButton(QStringLiteral("Změnit"), this);
     changeButton_->setObjectName(QStringLiteral("OK"));
     changeButton_->setDefault(true);
@@ -45,6 +51,7 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     buttons->addWidget(cancelButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field);
+    layout->addWidget(extendedNotationBox_);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
@@ -55,6 +62,7 @@ void SettingsDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     degreeEdit_->setText(QString::number(degree_));
+    extendedNotationBox_->setChecked(extendedNotation_);
     degreeEdit_->selectAll();
     degreeEdit_->setFocus();
 }
@@ -62,6 +70,7 @@ void SettingsDialog::showEvent(QShowEvent* event)
 void SettingsDialog::acceptDegree()
 {
     degree_ = ConvertDegreeText(ToUtf8(degreeEdit_->text()));
+    extendedNotation_ = extendedNotationBox_->isChecked();
     accept();
 }
 

@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,9 +77,10 @@ inline ModalDriver::Act Record(SeenBox& seen, ModalDriver::Act then)
 class Session {
 public:
     explicit Session(const QString& helpDocument = QStringLiteral(ZV_HELP_FILE))
-        : driver(std::make_unique<ModalDriver>(2000)),
-          window(std::make_unique<MainWindow>(helpDocument))
+        : driver(std::make_unique<ModalDriver>(2000))
     {
+        IsolateSettings();
+        window = std::make_unique<MainWindow>(helpDocument);
         window->fileDialogRunner = [this](QFileDialog& dialog) {
             fileDialogs << dialog.objectName();
             return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
@@ -101,6 +103,15 @@ public:
     }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // The program's settings of this session live in its own folder, never
+    // in the user's: a window made later in the same session reads them back.
+    void IsolateSettings() const
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("zirivorividerad-test"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
+    }
 
     // Every scripted window came and nothing else did.
     bool ScriptDone(QString& why) const

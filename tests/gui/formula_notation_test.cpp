@@ -1,0 +1,141 @@
+// The formula notation switch of the settings dialog: its caption, that it is
+// remembered for the next start, that switching makes the formulas be checked
+// again, and an ionic computation through the window.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSettings>
+
+#include "engine/computation_driver.h"
+#include "gui_test_support.h"
+
+using namespace zv::gui;
+using namespace zv::gui::testing;
+
+namespace {
+
+// Opens the settings, sets the notation box and leaves with "Změnit" or "Storno".
+void SetNotation(Session& s, bool extended, const QString& button, bool* shownChecked = nullptr)
+{
+    MainWindow& w = s.Window();
+    s.Driver().expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")), [&w, extended, button,
+                                                                                                       shownChecked](QWidget*) {
+        auto& box = Child<QCheckBox>(Dialog(w, "Nastaveni"), "RozsirenyZapis");
+        if (shownChecked) *shownChecked = box.isChecked();
+        box.setChecked(extended);
+        Child<QPushButton>(Dialog(w, "Nastaveni"), button).click();
+    });
+    Trigger(w, "Nastaven1");
+}
+
+}  // namespace
+
+class FormulaNotationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void switchIsOffAtFirstAndRememberedForTheNextStart();
+    void stornoKeepsTheNotation();
+    void switchingMakesTheFormulasBeCheckedAgain();
+    void ionicComputationShowsTheChargeRow();
+};
+
+void FormulaNotationTest::switchIsOffAtFirstAndRememberedForTheNextStart()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    QCOMPARE(Child<QCheckBox>(Dialog(w, "Nastaveni"), "RozsirenyZapis").text(),
+             QStringLiteral("Rozšířený zápis vzorců (závorky, hydráty, náboje)"));
+    QVERIFY(w.session().notation == zv::FormulaNotation::Classic);
+
+    bool shownChecked = true;
+    SetNotation(s, true, QStringLiteral("OK"), &shownChecked);
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(!shownChecked);
+    QVERIFY(w.session().notation == zv::FormulaNotation::Extended);
+    QCOMPARE(w.session().polynomialDegree, 2);
+    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
+
+    // The next start reads the notation back and shows it; the degree starts at 2 again.
+    MainWindow next(QStringLiteral(ZV_HELP_FILE));
+    QVERIFY(next.session().notation == zv::FormulaNotation::Extended);
+    QCOMPARE(next.session().polynomialDegree, 2);
+
+    SetNotation(s, false, QStringLiteral("OK"), &shownChecked);
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(shownChecked);
+    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), false);
+    MainWindow third(QStringLiteral(ZV_HELP_FILE));
+    QVERIFY(third.session().notation == zv::FormulaNotation::Classic);
+}
+
+void FormulaNotationTest::stornoKeepsTheNotation()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    SetNotation(s, true, QStringLiteral("Cancel"));
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(w.session().notation == zv::FormulaNotation::Classic);
+    QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/extendedNotation")));
+}
+
+void FormulaNotationTest::switchingMakesTheFormulasBeCheckedAgain()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    s.Fill({QStringLiteral("H2O"), QStringLiteral("H+"), QStringLiteral("OH-")});
+
+    SeenBox refused;
+    s.Driver().expect(QStringLiteral("error"), ModalDriver::named(QStringLiteral("Chyba")),
+                      Record(refused, ModalDriver::clickStandard(QMessageBox::Ok)));
+    Trigger(w, "Kontroladat1");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(refused.text, QStringLiteral("Sloučenina č. 2 je chybná (Neplatný znak)"));
+
+    SetNotation(s, true, QStringLiteral("OK"));
+    s.Driver().expect(QStringLiteral("confirmation"), ModalDriver::named(QStringLiteral("DataVPoradku")),
+                      ModalDriver::clickStandard(QMessageBox::Ok));
+    Trigger(w, "Kontroladat1");
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(w.session().dataChecked);
+
+    // Back to the classic notation: the checked state no longer holds.
+    SetNotation(s, false, QStringLiteral("OK"));
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(!w.session().dataChecked);
+    s.Driver().expect(QStringLiteral("error on computing"), ModalDriver::named(QStringLiteral("Chyba")),
+                      Record(refused, ModalDriver::clickStandard(QMessageBox::Ok)));
+    Trigger(w, "Provstvpoet1");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(refused.text, QStringLiteral("Sloučenina č. 2 je chybná (Neplatný znak)"));
+
+    // Confirming the dialog without a change keeps the check.
+    SetNotation(s, true, QStringLiteral("OK"));
+    s.Driver().expect(QStringLiteral("confirmation"), ModalDriver::named(QStringLiteral("DataVPoradku")),
+                      ModalDriver::clickStandard(QMessageBox::Ok));
+    Trigger(w, "Kontroladat1");
+    SetNotation(s, true, QStringLiteral("OK"));
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(w.session().dataChecked);
+}
+
+void FormulaNotationTest::ionicComputationShowsTheChargeRow()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    SetNotation(s, true, QStringLiteral("OK"));
+    s.Fill({QStringLiteral("Fe^3+"), QStringLiteral("e-"), QStringLiteral("Fe^2+")});
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
+                      ModalDriver::clickButton(QStringLiteral("Button3")));
+    s.Driver().expect(QStringLiteral("class 1, the rest automatic"), ModalDriver::named(QStringLiteral("VyberVektoru")),
+                      ModalDriver::clickButton(QStringLiteral("Storno")));
+    Trigger(w, "Provstvpoet1");
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(EquationViewOf(w).isModified());
+    std::vector<std::string> lines;
+    ResultsViewOf(w).document()->ForEachLine([&](std::string_view l) { lines.emplace_back(l); });
+    QVERIFY(std::find(lines.begin(), lines.end(), "2. náboj    3  -1  2") != lines.end());
+    QCOMPARE(w.session().matrixReactionCount, 1);
+}
+
+QTEST_MAIN(FormulaNotationTest)
+#include "formula_notation_test.moc"
