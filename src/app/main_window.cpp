@@ -285,13 +285,15 @@ char MainWindow::DecimalSeparator() const
 
 void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& results)
 {
+    if (results != resultsView_->document()) ++resultsNumber_;
     resultsView_->setDocument(results);
 }
 
 void MainWindow::PublishEquation(StyledText equation)
 {
     equationView_->setRuns(equation);
-    equationView_->setModified(true);
+    ++equationNumber_;
+    setEquationModified(true);
 }
 
 // ---- Documents ----
@@ -299,16 +301,25 @@ void MainWindow::PublishEquation(StyledText equation)
 void MainWindow::setDocumentName(const QString& name)
 {
     equationFileName_ = name;
-    setWindowTitle(FileNamePart(name) + QStringLiteral(" - ") + ApplicationTitle());
+    // "[*]": Qt's marker of an unsaved document, shown while the equation is.
+    setWindowTitle(FileNamePart(name) + QStringLiteral("[*] - ") + ApplicationTitle());
 }
 
-void MainWindow::writeEquation()
+void MainWindow::setEquationModified(bool modified)
 {
-    SaveFileAtomically(ToLocalPath(equationFileName_), WriteRtf(equationView_->runs()));
-    equationView_->setModified(false);
+    equationView_->setModified(modified);
+    setWindowModified(modified);
 }
 
-void MainWindow::writeResults()
+void MainWindow::writeEquation(const QString& path)
+{
+    SaveFileAtomically(ToLocalPath(path), WriteRtf(equationView_->runs()));
+    setDocumentName(path);
+    equationNumberInFile_ = equationNumber_;
+    setEquationModified(false);
+}
+
+void MainWindow::writeResults(const QString& path)
 {
     // A large results document takes seconds to write: show the hour-glass.
     SetBusy(true);
@@ -317,40 +328,46 @@ void MainWindow::writeResults()
         ~DefaultCursorAfterwards() { window->SetBusy(false); }
     } defaultCursorAfterwards{this};
     const std::shared_ptr<const ResultsDocument>& doc = resultsView_->document();
-    if (doc) zv::SaveResults(ToLocalPath(resultsFileName_), *doc);
-    else zv::SaveResults(ToLocalPath(resultsFileName_), ResultsDocument());
+    if (doc) zv::SaveResults(ToLocalPath(path), *doc);
+    else zv::SaveResults(ToLocalPath(path), ResultsDocument());
+    resultsFileName_ = path;
+    resultsNumberInFile_ = resultsNumber_;
     resultsView_->setModified(false);
 }
 
 bool MainWindow::saveEquation()
 {
     if (equationFileName_ == UnnamedDocument()) return saveEquationAs();
-    writeEquation();
+    if (equationNumberInFile_ != equationNumber_) return saveEquationThroughDialog(equationFileName_);
+    writeEquation(equationFileName_);
     return true;
 }
 
-bool MainWindow::saveEquationAs()
+bool MainWindow::saveEquationAs() { return saveEquationThroughDialog(QString()); }
+
+bool MainWindow::saveEquationThroughDialog(const QString& suggestedName)
 {
-    const QString path = chooseFile(*saveEquationDialog(), QStringLiteral("RTF"), true);
+    const QString path = chooseFile(*saveEquationDialog(), QStringLiteral("RTF"), true, suggestedName);
     if (path.isEmpty()) return false;
-    setDocumentName(path);
-    writeEquation();
+    writeEquation(path);
     return true;
 }
 
 bool MainWindow::saveResults()
 {
     if (resultsFileName_ == UnnamedDocument()) return saveResultsAs();
-    writeResults();
+    if (resultsNumberInFile_ != resultsNumber_) return saveResultsThroughDialog(resultsFileName_);
+    writeResults(resultsFileName_);
     return true;
 }
 
-bool MainWindow::saveResultsAs()
+bool MainWindow::saveResultsAs() { return saveResultsThroughDialog(QString()); }
+
+bool MainWindow::saveResultsThroughDialog(const QString& suggestedName)
 {
-    const QString path = chooseFile(*saveResultsDialog(), QStringLiteral("TXT"), true);
+    const QString path = chooseFile(*saveResultsDialog(), QStringLiteral("TXT"), true, suggestedName);
     if (path.isEmpty()) return false;
-    resultsFileName_ = path;
-    writeResults();
+    writeResults(path);
     return true;
 }
 
@@ -407,9 +424,11 @@ QFileDialog* MainWindow::saveFormulasDialog()
     return saveFormulasDialog_;
 }
 
-QString MainWindow::chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving)
+QString MainWindow::chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving,
+                               const QString& suggestedName)
 {
     ArrowWhileAsking arrow(busyDepth_);
+    if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
     for (;;) {
         QString path;
         if (fileDialogRunner) {
@@ -418,13 +437,9 @@ QString MainWindow::chooseFile(QFileDialog& dialog, const QString& extension, bo
             path = dialog.selectedFiles().constFirst();
         }
         if (path.isEmpty()) return {};
-        if (forSaving) {
-            path = WithDefaultExtension(path, extension);
-            if (QFileInfo::exists(path) && !confirmOverwrite(path)) continue;
-        } else if (!QFileInfo::exists(path)) {
-            // A name typed without extension means the text file of that name.
-            path = WithDefaultExtension(path, extension);
-        }
+        if (!forSaving) return FileToOpen(path, extension);
+        path = FileToSave(path, extension);
+        if (QFileInfo::exists(path) && !confirmOverwrite(path)) continue;
         return path;
     }
 }
@@ -469,7 +484,7 @@ void MainWindow::openFormulas()
 
 void MainWindow::saveFormulas()
 {
-    const QString path = chooseFile(*saveFormulasDialog(), QString(), true);
+    const QString path = chooseFile(*saveFormulasDialog(), QStringLiteral("TXT"), true);
     if (path.isEmpty()) return;
     std::array<std::string, 20> fields;
     for (int k = 0; k < kMaxCompounds; ++k) fields[std::size_t(k)] = FieldText(k);

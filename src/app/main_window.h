@@ -70,6 +70,9 @@ public slots:
     void openFormulas();
     void saveFormulas();
     // False when the user cancelled the file dialog; a failed write throws.
+    // The first save of a new equation (or new results) goes through the
+    // dialog, ready with the remembered name; saving again what was written
+    // there last is silent.
     bool saveEquation();
     bool saveEquationAs();
     bool saveResults();
@@ -97,11 +100,17 @@ private:
     void resetDocuments();
     void readSettings();
     void writeSettings();
-    void writeEquation();
-    void writeResults();
-    // Runs dialog (or the test runner), appends extension to a name without
-    // one and asks before an existing file is replaced. Empty: cancelled.
-    QString chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving);
+    bool saveEquationThroughDialog(const QString& suggestedName);
+    bool saveResultsThroughDialog(const QString& suggestedName);
+    // Write to path; only a written file becomes the remembered one.
+    void writeEquation(const QString& path);
+    void writeResults(const QString& path);
+    void setEquationModified(bool modified);
+    // Runs dialog (or the test runner), ready with suggestedName when given;
+    // completes the typed name by the rules of FileToSave / FileToOpen and
+    // asks before an existing file is replaced. Empty: cancelled.
+    QString chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving,
+                       const QString& suggestedName = QString());
     bool confirmOverwrite(const QString& path);
     QFileDialog* makeFileDialog(const QString& name, const QString& title, bool forSaving,
                                 const QStringList& filters);
@@ -147,6 +156,13 @@ private:
 
     QString equationFileName_;
     QString resultsFileName_;
+    // Every new equation and every new results document gets the next
+    // number; the numbers last written to the remembered files tell whether
+    // a save replaces the same document or another one.
+    int equationNumber_ = 0;
+    int equationNumberInFile_ = -1;
+    int resultsNumber_ = 0;
+    int resultsNumberInFile_ = -1;
     Session session_;
     int busyDepth_ = 0;
 };

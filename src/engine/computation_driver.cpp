@@ -76,7 +76,12 @@ void SwapCompoundFields(ComputationHost& host, Session& session, int a, int b)
     if (textA != textB) session.dataChecked = false;
 }
 
-bool RunComputation(ComputationHost& host, Session& session)
+namespace {
+
+// One pass of the run; a pass that exchanges compounds starts the next one.
+// The unsaved-equation question is asked by the first pass only: its answer
+// holds for the whole command.
+bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked)
 {
     const int p = session.polynomialDegree;
     bool automaticExclusion = false;
@@ -108,7 +113,7 @@ bool RunComputation(ComputationHost& host, Session& session)
         host.ShowError("Nelze najít dovazavmetrickou matici, výpočet nemůže proběhnout");
         return false;
     }
-    if (host.AskSaveEquation() == SaveAnswer::Cancel) return false;
+    if (!equationQuestionAsked && host.AskSaveEquation() == SaveAnswer::Cancel) return false;
 
     BusyCursor busy(host);
     const int reactions = n - r;
@@ -170,7 +175,7 @@ bool RunComputation(ComputationHost& host, Session& session)
             const int k = keyRows[j];
             if (k != j) SwapCompoundFields(host, session, fieldOf[std::size_t(k)], fieldOf[std::size_t(j)]);
         }
-        return RunComputation(host, session);
+        return RunPass(host, session, true);
     }
 
     NRMat<double> inverse(B);
@@ -183,5 +188,9 @@ bool RunComputation(ComputationHost& host, Session& session)
     RunEquationStage(host, session, StageInput{n, r, p, N, q}, S, inverse, automaticExclusion);
     return true;
 }
+
+}  // namespace
+
+bool RunComputation(ComputationHost& host, Session& session) { return RunPass(host, session, false); }
 
 }  // namespace zv

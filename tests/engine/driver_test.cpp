@@ -115,7 +115,7 @@ TEST(Driver, ReordersKeyCompoundsToTheFrontAndRestarts)
     EXPECT_EQ(host.fields[0], "H2");
     EXPECT_EQ(host.fields[1], "N2");
     EXPECT_EQ(host.matrixDialogs.size(), 2u);  // the nested run shows it again
-    EXPECT_EQ(host.saveQuestions, 2);
+    EXPECT_EQ(host.saveQuestions, 1);  // the restart is part of the same command
     EXPECT_EQ(host.busyDepth, 0);
     const std::vector<std::string> lines = host.Lines();
     ASSERT_GE(lines.size(), 5u);
@@ -139,21 +139,25 @@ TEST(Driver, ReorderingWithGapsExchangesTheFieldsThatHoldTheCompounds)
               (std::vector<std::string>{"Původní sloučeniny:", " 1. H2", " 3. N2", " 5. O2", " 6. H2O"}));
 }
 
-TEST(Driver, CancelInTheNestedRunKeepsTheOuterLines)
+// The restart after exchanging compounds belongs to the same command: the
+// unsaved-equation question is asked once, and its answer holds throughout.
+TEST(Driver, ReorderingAsksTheUnsavedEquationQuestionOnce)
 {
-    struct CancelSecond : ScriptedHost {
-        using ScriptedHost::ScriptedHost;
-        SaveAnswer AskSaveEquation() override { return ++saveQuestions == 2 ? SaveAnswer::Cancel : SaveAnswer::No; }
-    } host({"N2", "H2", "O2", "H2O"});
-    Session session;
-    EXPECT_FALSE(RunComputation(host, session));
-    EXPECT_EQ(host.busyDepth, 0);
-    EXPECT_EQ(host.fields[0], "H2");
-    const std::vector<std::string> lines = host.Lines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[1], " 1. N2");  // written by the outer run before the exchange
-    EXPECT_EQ(lines.back(), "Počet nezávislých reakcí: 1");
-    EXPECT_FALSE(host.equation.has_value());
+    const std::pair<SaveAnswer, bool> cases[] = {
+        {SaveAnswer::No, true}, {SaveAnswer::Yes, true}, {SaveAnswer::Cancel, false}};
+    for (const auto& [answer, runs] : cases) {
+        SCOPED_TRACE(int(answer));
+        ScriptedHost host({"N2", "H2", "O2", "H2O"});
+        host.saveAnswer = answer;
+        Session session;
+        EXPECT_EQ(RunComputation(host, session), runs);
+        EXPECT_EQ(host.saveQuestions, 1);
+        EXPECT_EQ(host.busyDepth, 0);
+        EXPECT_EQ(host.equation.has_value(), runs);
+        // Cancel stops before anything is exchanged or written.
+        EXPECT_EQ(host.fields[0], runs ? "H2" : "N2");
+        EXPECT_EQ(host.matrixDialogs.size(), runs ? 2u : 0u);
+    }
 }
 
 TEST(Driver, DegreeZeroGivesAnIdenticallyZeroEquation)

@@ -59,7 +59,7 @@ private slots:
     void typedMatrixIsUsed();
     void rejectedMatrixCanBeReloadedAndAccepted();
     void keyCompoundsAreMovedToTheFrontAndTheRunRestarts();
-    void restartAsksAgainAboutTheUnsavedEquation();
+    void restartDoesNotAskAgainAboutTheUnsavedEquation();
     void cancelAtThePromptKeepsTheEarlierResults();
     void runStopsWithItsMessage_data();
     void runStopsWithItsMessage();
@@ -188,19 +188,19 @@ void ComputationTest::keyCompoundsAreMovedToTheFrontAndTheRunRestarts()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
-void ComputationTest::restartAsksAgainAboutTheUnsavedEquation()
+// The restart after re-ordering belongs to the same command: one question.
+void ComputationTest::restartDoesNotAskAgainAboutTheUnsavedEquation()
 {
     Session s;
     MainWindow& w = s.Window();
     s.Fill({QStringLiteral("N2"), QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")});
     w.PublishEquation({{"J", zv::VerticalPosition::Baseline, true, false}});
-    for (int i = 0; i < 2; ++i) {
-        s.Driver().expect(QStringLiteral("prompt %1").arg(i + 1),
-                          ModalDriver::messageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
-                          ModalDriver::clickStandard(QMessageBox::No));
+    s.Driver().expect(QStringLiteral("prompt"),
+                      ModalDriver::messageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
+                      ModalDriver::clickStandard(QMessageBox::No));
+    for (int i = 0; i < 2; ++i)
         s.Driver().expect(QStringLiteral("matrix %1").arg(i + 1), ModalDriver::named(QStringLiteral("StMatice")),
                           ModalDriver::clickButton(QStringLiteral("Button3")));
-    }
     Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(s.Fields().mid(0, 2), (QStringList{QStringLiteral("H2"), QStringLiteral("N2")}));

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QPushButton>
 
 #include "gui_test_support.h"
@@ -45,7 +46,10 @@ private slots:
     void promptBoxLooksRight();
     void answerNoKeepsAskingUntilSaved();
     void saveAndSaveAsFollowTheRememberedNameAndTitle();
+    void newEquationDoesNotSilentlyReplaceTheLastOne_data();
+    void newEquationDoesNotSilentlyReplaceTheLastOne();
     void cancelledOrFailedSaveAs();
+    void titleMarksAnUnsavedEquation();
     void resultsAreSavedUnderTheirOwnName();
     void overwriteIsAskedBeforeReplacingAFile();
     void realFileDialogAppendsTheExtensionInCapitals();
@@ -53,6 +57,9 @@ private slots:
     void compoundListLoadsLineKIntoFieldK_data();
     void compoundListLoadsLineKIntoFieldK();
     void compoundListRoundTripClosesGaps();
+    void typedNamesFindFilesWhateverTheCaseOfTheirExtension_data();
+    void typedNamesFindFilesWhateverTheCaseOfTheirExtension();
+    void textFilterListsFilesWhateverTheCaseOfTheirExtension();
 };
 
 // ---- The prompt ----
@@ -65,7 +72,7 @@ void DocumentsTest::promptGuardsEveryAction_data()
     const QStringList actions = {QStringLiteral("exit"), QStringLiteral("close"), QStringLiteral("new"),
                                  QStringLiteral("open"), QStringLiteral("compute")};
     const QList<QPair<QString, bool>> answers = {
-        {QStringLiteral("yes, named"), true},       {QStringLiteral("yes, unnamed, saved"), true},
+        {QStringLiteral("yes, named, replaced"), true}, {QStringLiteral("yes, unnamed, saved"), true},
         {QStringLiteral("yes, dialog cancelled"), false}, {QStringLiteral("yes, write failed"), false},
         {QStringLiteral("no"), true},               {QStringLiteral("cancel"), false}};
     for (const QString& action : actions)
@@ -97,8 +104,17 @@ void DocumentsTest::promptGuardsEveryAction()
     SeenBox prompt;
     SeenBox failure;
     const bool yes = answer.startsWith(QStringLiteral("yes"));
-    if (answer == QStringLiteral("yes, named")) w.setDocumentName(named);
-    if (answer == QStringLiteral("yes, write failed")) w.setDocumentName(unreachable);
+    // A new equation is saved through the dialog, ready with the remembered
+    // name; replacing the file there is asked about.
+    if (answer == QStringLiteral("yes, named, replaced")) {
+        WriteBytes(named, "an older equation");
+        w.setDocumentName(named);
+        s.fileAnswers << SuggestedName();
+    }
+    if (answer == QStringLiteral("yes, write failed")) {
+        w.setDocumentName(unreachable);
+        s.fileAnswers << SuggestedName();
+    }
     if (answer == QStringLiteral("yes, unnamed, saved")) s.fileAnswers << chosen;
     if (answer == QStringLiteral("yes, dialog cancelled")) s.fileAnswers << QString();
     const QMessageBox::StandardButton button = yes ? QMessageBox::Yes
@@ -106,6 +122,9 @@ void DocumentsTest::promptGuardsEveryAction()
                                                                                 : QMessageBox::Cancel;
     s.Driver().expect(QStringLiteral("prompt"), ModalDriver::messageBoxWithText(PromptText()),
                       Record(prompt, ModalDriver::clickStandard(button)));
+    if (answer == QStringLiteral("yes, named, replaced"))
+        s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
+                          ModalDriver::clickStandard(QMessageBox::Yes));
     if (answer == QStringLiteral("yes, write failed"))
         s.Driver().expect(QStringLiteral("write error"), ModalDriver::named(QStringLiteral("UnhandledError")),
                           Record(failure, ModalDriver::clickStandard(QMessageBox::Ok)));
@@ -140,17 +159,22 @@ void DocumentsTest::promptGuardsEveryAction()
     QVERIFY(prompt.seen);
     QCOMPARE(proceeded, proceeds);
 
-    if (answer == QStringLiteral("yes, named")) {
+    if (yes) {
+        QCOMPARE(s.fileDialogs.value(0), QStringLiteral("UlozitRovnici"));
+        QCOMPARE(s.suggestions.value(0), answer == QStringLiteral("yes, named, replaced") ? named
+                                         : answer == QStringLiteral("yes, write failed") ? unreachable
+                                                                                          : QString());
+    }
+    if (answer == QStringLiteral("yes, named, replaced")) {
         QCOMPARE(ReadBytes(named), QByteArray::fromStdString(zv::WriteRtf(equation)));
     } else if (answer == QStringLiteral("yes, unnamed, saved")) {
-        QCOMPARE(s.fileDialogs.value(0), QStringLiteral("UlozitRovnici"));
         QCOMPARE(ReadBytes(chosen + QStringLiteral(".RTF")), QByteArray::fromStdString(zv::WriteRtf(equation)));
-        QCOMPARE(w.windowTitle(), QStringLiteral("rovnice.RTF - Zirivorividerad evarivo"));
+        QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("rovnice.RTF")));
     } else if (answer == QStringLiteral("yes, write failed")) {
         QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
     }
     // Saved: the flag is clear unless a new computation set it again.
-    const bool saved = answer == QStringLiteral("yes, named") || answer == QStringLiteral("yes, unnamed, saved");
+    const bool saved = answer == QStringLiteral("yes, named, replaced") || answer == QStringLiteral("yes, unnamed, saved");
     if (action != QStringLiteral("compute")) QCOMPARE(EquationViewOf(w).isModified(), !saved);
     if (!proceeds) QCOMPARE(EquationViewOf(w).runs(), equation);
 }
@@ -195,6 +219,7 @@ void DocumentsTest::answerNoKeepsAskingUntilSaved()
     s.fileAnswers << s.Path(QStringLiteral("results.txt"));
     Trigger(w, "Uloitmezivsledkyjako1");
     QVERIFY(EquationViewOf(w).isModified());
+    s.fileAnswers << SuggestedName();
     Trigger(w, "Save1");
     QVERIFY(!EquationViewOf(w).isModified());
     Trigger(w, "Novvzorce1");  // no question now
@@ -207,20 +232,18 @@ void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
 {
     Session s;
     MainWindow& w = s.Window();
+    const QString first = s.Path(QStringLiteral("prvni.rtf"));
 
-    // Before any computation the empty view is written.
-    s.fileAnswers << s.Path(QStringLiteral("empty.rtf"));
+    // Before any computation the empty view is written; saving it again is silent.
+    s.fileAnswers << first;
     Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitRovnici")});
-    QCOMPARE(ReadBytes(s.Path(QStringLiteral("empty.rtf"))), QByteArray::fromStdString(zv::WriteRtf({})));
-
-    // The first equation, "Uložit rovnici" with a name: no dialog.
-    w.PublishEquation(SampleEquation("1"));
+    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf({})));
+    WriteBytes(first, "changed meanwhile");
     Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs.size(), 1);
-    QCOMPARE(ReadBytes(s.Path(QStringLiteral("empty.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("1"))));
-    QVERIFY(!EquationViewOf(w).isModified());
-    QCOMPARE(w.windowTitle(), QStringLiteral("empty.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf({})));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("prvni.rtf")));
 
     // "Uložit  rovnici jako..." always asks; a name without extension gets ".RTF".
     w.PublishEquation(SampleEquation("2"));
@@ -228,26 +251,79 @@ void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
     Trigger(w, "SaveAs1");
     QCOMPARE(s.fileDialogs.size(), 2);
     QCOMPARE(w.equationFileName(), s.Path(QStringLiteral("druha.RTF")));
-    QCOMPARE(w.windowTitle(), QStringLiteral("druha.RTF - Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("druha.RTF")));
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("druha.RTF"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))));
 
     // A ".txt" name keeps its extension and still gets RTF.
     s.fileAnswers << s.Path(QStringLiteral("rovnice.txt"));
     Trigger(w, "SaveAs1");
     QVERIFY(ReadBytes(s.Path(QStringLiteral("rovnice.txt"))).startsWith("{\\rtf1"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("rovnice.txt - Zirivorividerad evarivo"));
-    // A name the user chose never counts as unnamed, even "Bez názvu.rtf".
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("rovnice.txt")));
+    // A name the user chose never counts as unnamed, even "Bez názvu.rtf":
+    // saving the same equation there again asks nothing.
     s.fileAnswers << s.Path(QStringLiteral("Bez názvu.rtf"));
     Trigger(w, "SaveAs1");
-    w.PublishEquation(SampleEquation("3"));
     Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs.size(), 4);
-    QCOMPARE(ReadBytes(s.Path(QStringLiteral("Bez názvu.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("3"))));
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("Bez názvu.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))));
     // The results' name never shows in the title.
     s.fileAnswers << s.Path(QStringLiteral("mezi.txt"));
     Trigger(w, "Uloitmezivsledkyjako1");
-    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
     ZV_VERIFY_SCRIPT(s);
+}
+
+// Saving a newly computed equation never replaces the file of another one
+// without a question: the dialog comes ready with the remembered name.
+void DocumentsTest::newEquationDoesNotSilentlyReplaceTheLastOne_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("overwriteAnswer");
+    QTest::newRow("Uložit rovnici, replace") << QStringLiteral("Save1") << QStringLiteral("yes");
+    QTest::newRow("Uložit rovnici, keep the old file") << QStringLiteral("Save1") << QStringLiteral("no");
+    QTest::newRow("prompt Yes, replace") << QStringLiteral("Novvzorce1") << QStringLiteral("yes");
+    QTest::newRow("prompt Yes, keep the old file") << QStringLiteral("Novvzorce1") << QStringLiteral("no");
+}
+
+void DocumentsTest::newEquationDoesNotSilentlyReplaceTheLastOne()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, overwriteAnswer);
+    Session s;
+    MainWindow& w = s.Window();
+    const QString voda = s.Path(QStringLiteral("voda.RTF"));
+    w.PublishEquation(SampleEquation("1"));
+    s.fileAnswers << s.Path(QStringLiteral("voda"));
+    Trigger(w, "SaveAs1");
+    const QByteArray water = ReadBytes(voda);
+    QCOMPARE(water, QByteArray::fromStdString(zv::WriteRtf(SampleEquation("1"))));
+
+    // The next computation: the name and the title stay.
+    w.PublishEquation(SampleEquation("2"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("voda.RTF")));
+    const bool replace = overwriteAnswer == QStringLiteral("yes");
+    if (command == QStringLiteral("Novvzorce1"))
+        s.Driver().expect(QStringLiteral("prompt"), ModalDriver::messageBoxWithText(PromptText()),
+                          ModalDriver::clickStandard(QMessageBox::Yes));
+    s.fileAnswers << SuggestedName();
+    if (!replace) s.fileAnswers << QString();  // the dialog comes again: cancelled
+    s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
+                      ModalDriver::clickStandard(replace ? QMessageBox::Yes : QMessageBox::No));
+    Trigger(w, command);
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(s.suggestions.value(1), voda);
+    QCOMPARE(ReadBytes(voda), replace ? QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))) : water);
+    QCOMPARE(EquationViewOf(w).isModified(), !replace);
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("voda.RTF")));
+
+    // Saving the equation last written there again is silent.
+    if (replace) {
+        WriteBytes(voda, "changed meanwhile");
+        Trigger(w, "Save1");
+        ZV_VERIFY_SCRIPT(s);
+        QCOMPARE(s.fileDialogs.size(), 2);
+        QCOMPARE(ReadBytes(voda), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))));
+    }
 }
 
 void DocumentsTest::cancelledOrFailedSaveAs()
@@ -257,10 +333,10 @@ void DocumentsTest::cancelledOrFailedSaveAs()
     w.PublishEquation(SampleEquation());
     s.fileAnswers << QString();
     Trigger(w, "SaveAs1");
-    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
     QVERIFY(EquationViewOf(w).isModified());
 
-    // A failed write reports the error; the new name is kept, the flag too.
+    // A failed write reports the error and renames nothing; the flag stays.
     const QString unreachable = s.Path(QStringLiteral("missing/eq.rtf"));
     s.fileAnswers << unreachable;
     SeenBox failure;
@@ -270,8 +346,40 @@ void DocumentsTest::cancelledOrFailedSaveAs()
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
     QCOMPARE(failure.caption, QStringLiteral("Zirivorividerad evarivo"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("eq.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(EquationViewOf(w).isModified());
+
+    // The same for the results: their remembered name stays.
+    s.fileAnswers << unreachable;
+    s.Driver().expect(QStringLiteral("write error"), ModalDriver::named(QStringLiteral("UnhandledError")),
+                      ModalDriver::clickStandard(QMessageBox::Ok));
+    Trigger(w, "Uloitmezivsledkyjako1");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
+}
+
+void DocumentsTest::titleMarksAnUnsavedEquation()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // What the title bar shows: Qt puts "*" in place of "[*]" while modified.
+    const auto shown = [&w] { return w.windowHandle()->title(); };
+    QCOMPARE(shown(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    w.PublishEquation(SampleEquation());
+    QVERIFY(w.isWindowModified());
+    QCOMPARE(shown(), QStringLiteral("Bez názvu.rtf* - Zirivorividerad evarivo"));
+    // Saving the results does not count; saving the equation does.
+    s.fileAnswers << s.Path(QStringLiteral("mezi.txt")) << s.Path(QStringLiteral("voda.rtf"));
+    Trigger(w, "Uloitmezivsledkyjako1");
+    QVERIFY(w.isWindowModified());
+    Trigger(w, "Save1");
+    QCOMPARE(shown(), QStringLiteral("voda.rtf - Zirivorividerad evarivo"));
+    w.PublishEquation(SampleEquation("2"));
+    QCOMPARE(shown(), QStringLiteral("voda.rtf* - Zirivorividerad evarivo"));
+    ZV_VERIFY_SCRIPT(s);
 }
 
 // ---- Saving the results ----
@@ -295,16 +403,30 @@ void DocumentsTest::resultsAreSavedUnderTheirOwnName()
     const QByteArray expected("P\xf9vodn\xed slou\xe8" "eniny:\r\n 1. H2\r\n\r\n");
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))), expected);
     QVERIFY(!ResultsViewOf(w).isModified());
-    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
     QVERIFY(EquationViewOf(w).isModified());
 
-    // Later saves reuse the name without a dialog.
+    // Later saves of the same results reuse the name without a dialog.
     doc->AddLine("Počet sloučenin: 1");
     w.ResultsChanged(doc);
     Trigger(w, "Uloitmezivsledky1");
     QCOMPARE(s.fileDialogs.size(), 1);
     QVERIFY(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))).endsWith("Po\xe8" "et slou\xe8" "enin: 1\r\n"));
     ZV_VERIFY_SCRIPT(s);
+
+    // New results go through the dialog, ready with the remembered name, and
+    // replacing the file is asked about; "No" keeps the old file.
+    const QByteArray before = ReadBytes(s.Path(QStringLiteral("mezi.TXT")));
+    auto next = std::make_shared<zv::ResultsDocument>();
+    next->AddLine("Původní sloučeniny:");
+    w.ResultsChanged(next);
+    s.fileAnswers << SuggestedName() << QString();
+    s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
+                      ModalDriver::clickStandard(QMessageBox::No));
+    Trigger(w, "Uloitmezivsledky1");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(s.suggestions.value(1), s.Path(QStringLiteral("mezi.TXT")));
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))), before);
 }
 
 void DocumentsTest::overwriteIsAskedBeforeReplacingAFile()
@@ -357,7 +479,7 @@ void DocumentsTest::realFileDialogAppendsTheExtensionInCapitals()
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(filters, (QStringList{QStringLiteral("Rich text formát (*.rtf)"), QStringLiteral("Všechny soubory (*.*)")}));
     QVERIFY(QFileInfo::exists(s.Path(QStringLiteral("vysledek.RTF"))));
-    QCOMPARE(w.windowTitle(), QStringLiteral("vysledek.RTF - Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("vysledek.RTF")));
 
     // The other dialogs and their filters.
     const QStringList text = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
@@ -378,13 +500,13 @@ void DocumentsTest::compoundListIsSavedTrimmedWithoutGaps()
             QStringLiteral("Čo")});
     w.session().dataChecked = true;
     w.PublishEquation(SampleEquation());
-    // A name without extension is used as typed; no prompt is asked.
+    // A name without extension gets ".TXT"; no prompt is asked.
     s.fileAnswers << s.Path(QStringLiteral("seznam"));
     Trigger(w, "Uloitvzorce1");
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitSlouceniny")});
-    QCOMPARE(ReadBytes(s.Path(QStringLiteral("seznam"))), QByteArray("H2O\r\nNaCl\r\nNa Cl\r\n\xc8o\r\n"));
+    QCOMPARE(ReadBytes(s.Path(QStringLiteral("seznam.TXT"))), QByteArray("H2O\r\nNaCl\r\nNa Cl\r\n\xc8o\r\n"));
     QVERIFY(w.session().dataChecked);
-    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
     QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
 
     // Only blanks: an empty file.
@@ -484,6 +606,94 @@ void DocumentsTest::compoundListRoundTripClosesGaps()
     s.fileAnswers << s.Path(QStringLiteral("list.txt"));
     Trigger(w, "Open1");
     QVERIFY(!w.session().dataChecked);
+}
+
+// ---- Names typed on a case-sensitive file system ----
+
+void DocumentsTest::typedNamesFindFilesWhateverTheCaseOfTheirExtension_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("used");  // "" = load fails
+    const QStringList lower = {QStringLiteral("methanol.txt")};
+    QTest::newRow("load, no extension") << lower << QStringLiteral("Open1") << QStringLiteral("methanol")
+                                        << QStringLiteral("methanol.txt");
+    QTest::newRow("load, other case") << lower << QStringLiteral("Open1") << QStringLiteral("methanol.TxT")
+                                      << QStringLiteral("methanol.txt");
+    QTest::newRow("load, capitals win when both exist")
+        << QStringList{QStringLiteral("methanol.txt"), QStringLiteral("methanol.TXT")} << QStringLiteral("Open1")
+        << QStringLiteral("methanol") << QStringLiteral("methanol.TXT");
+    QTest::newRow("load, a file without extension")
+        << QStringList{QStringLiteral("methanol"), QStringLiteral("methanol.txt")} << QStringLiteral("Open1")
+        << QStringLiteral("methanol") << QStringLiteral("methanol");
+    QTest::newRow("load, the name part must match exactly")
+        << QStringList{QStringLiteral("Methanol.txt")} << QStringLiteral("Open1") << QStringLiteral("methanol")
+        << QString();
+    QTest::newRow("save formulas, new") << QStringList() << QStringLiteral("Uloitvzorce1") << QStringLiteral("novy")
+                                        << QStringLiteral("novy.TXT");
+    QTest::newRow("save formulas, existing in lower case")
+        << lower << QStringLiteral("Uloitvzorce1") << QStringLiteral("methanol") << QStringLiteral("methanol.txt");
+    QTest::newRow("save equation, existing in lower case")
+        << QStringList{QStringLiteral("voda.rtf")} << QStringLiteral("SaveAs1") << QStringLiteral("voda")
+        << QStringLiteral("voda.rtf");
+}
+
+void DocumentsTest::typedNamesFindFilesWhateverTheCaseOfTheirExtension()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(QString, used);
+    Session s;
+    MainWindow& w = s.Window();
+    for (const QString& name : existing) WriteBytes(s.Path(name), name.toUtf8() + "\r\n");
+    s.Fill({QStringLiteral("CO"), QStringLiteral("H2")});
+    s.fileAnswers << s.Path(typed);
+    SeenBox box;
+    const bool replaces = existing.contains(used) && command != QStringLiteral("Open1");
+    if (replaces)
+        s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
+                          Record(box, ModalDriver::clickStandard(QMessageBox::Yes)));
+    if (used.isEmpty())
+        s.Driver().expect(QStringLiteral("open error"), ModalDriver::named(QStringLiteral("UnhandledError")),
+                          Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
+    Trigger(w, command);
+    ZV_VERIFY_SCRIPT(s);
+
+    if (used.isEmpty()) {
+        QCOMPARE(box.text, QStringLiteral("Cannot open file %1.").arg(s.Path(typed + QStringLiteral(".TXT"))));
+    } else if (command == QStringLiteral("Open1")) {
+        QCOMPARE(s.Fields().value(0), used);
+    } else {
+        if (replaces) QVERIFY(box.text.contains(s.Path(used)));
+        QVERIFY(ReadBytes(s.Path(used)) != used.toUtf8() + "\r\n");
+        // No second file beside it that differs only in case.
+        QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files).size(), qMax(1, int(existing.size())));
+    }
+}
+
+void DocumentsTest::textFilterListsFilesWhateverTheCaseOfTheirExtension()
+{
+    Session s;
+    for (const char* name : {"a.TXT", "b.txt", "c.Txt", "d.rtf"}) WriteBytes(s.Path(QString::fromLatin1(name)), "H2");
+    QFileDialog& dialog = *s.Window().openFormulasDialog();
+    dialog.setDirectory(s.dir.path());
+    dialog.selectNameFilter(dialog.nameFilters().constFirst());
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    QVERIFY(model);
+    const auto listed = [&] {
+        QStringList names;
+        const QModelIndex root = model->index(s.dir.path());
+        for (int row = 0; row < model->rowCount(root); ++row) {
+            const QModelIndex index = model->index(row, 0, root);
+            // The model keeps filtered-out files, disabled, unless told to hide them.
+            if (model->flags(index) & Qt::ItemIsEnabled) names << model->fileName(index);
+        }
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), (QStringList{QStringLiteral("a.TXT"), QStringLiteral("b.txt"), QStringLiteral("c.Txt")}));
 }
 
 QTEST_MAIN(DocumentsTest)

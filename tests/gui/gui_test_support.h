@@ -74,6 +74,16 @@ inline ModalDriver::Act Record(SeenBox& seen, ModalDriver::Act then)
     };
 }
 
+// The title as the window stores it: the document's file name, Qt's
+// placeholder for the modified marker, then the application title.
+inline QString TitleFor(const QString& fileName)
+{
+    return fileName + QStringLiteral("[*] - Zirivorividerad evarivo");
+}
+
+// A file dialog answer that takes the name the dialog came up with.
+inline QString SuggestedName() { return QStringLiteral("<as suggested>"); }
+
 class Session {
 public:
     explicit Session(const QString& helpDocument = QStringLiteral(ZV_HELP_FILE))
@@ -83,7 +93,10 @@ public:
         window = std::make_unique<MainWindow>(helpDocument);
         window->fileDialogRunner = [this](QFileDialog& dialog) {
             fileDialogs << dialog.objectName();
-            return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+            const QString suggested = SuggestionOf(dialog);
+            suggestions << suggested;
+            const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+            return answer == SuggestedName() ? suggested : answer;
         };
     }
 
@@ -122,8 +135,17 @@ public:
         return problems.isEmpty();
     }
 
+    // The full name a file dialog shows ready in its name field, "" for none.
+    static QString SuggestionOf(const QFileDialog& dialog)
+    {
+        const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name || name->text().isEmpty()) return QString();
+        return dialog.directory().filePath(name->text());
+    }
+
     QTemporaryDir dir;
     QStringList fileDialogs;  // names of the file dialogs shown, in order
+    QStringList suggestions;  // the name each of them came up with
     QStringList fileAnswers;  // what the user picks in them, "" = cancel
 
 private:

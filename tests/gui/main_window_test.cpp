@@ -132,7 +132,7 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
 {
     Session s;
     MainWindow& w = s.Window();
-    QCOMPARE(w.windowTitle(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
     QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
     QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
