@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
@@ -33,6 +35,11 @@
 #include "io/compound_list_file.h"
 #include "io/file_io.h"
 #include "io/results_file.h"
+#include "rich_text/equation_pdf.h"
+#include "rich_text/equation_print.h"
+#include "rtf/html_writer.h"
+#include "rtf/latex_text.h"
+#include "rtf/rtf_styled.h"
 #include "rtf/rtf_writer.h"
 
 namespace zv::gui {
@@ -59,6 +66,9 @@ private:
 QString TextFilesFilter() { return QStringLiteral("Textové soubory (*.txt)"); }
 QString RtfFilesFilter() { return QStringLiteral("Rich text formát (*.rtf)"); }
 QString AllFilesFilter() { return QStringLiteral("Všechny soubory (*.*)"); }
+QString PdfFilesFilter() { return QStringLiteral("Dokument PDF (*.pdf)"); }
+QString LatexFilesFilter() { return QStringLiteral("Dokument LaTeX (*.tex)"); }
+QString HtmlFilesFilter() { return QStringLiteral("Stránka HTML (*.html *.htm)"); }
 
 }  // namespace
 
@@ -73,6 +83,7 @@ MainWindow::MainWindow(const QString& helpDocument, QWidget* parent)
     createMenus();
     createControls();
     resetDocuments();
+    updateEquationActions();
 
     aboutDialog_ = new AboutDialog(this);
     settingsDialog_ = new SettingsDialog(this);
@@ -105,6 +116,19 @@ void MainWindow::createActions()
         createCommand("Uloitmezivsledky1", QStringLiteral("Uložit &mezivýsledky"), [this] { saveResults(); });
     saveResultsAsAction_ = createCommand("Uloitmezivsledkyjako1", QStringLiteral("Uložit m&ezivýsledky jako..."),
                                          [this] { saveResultsAs(); });
+    exportPdfAction_ =
+        createCommand("ExportPDF", QStringLiteral("Exportovat rovnici do &PDF..."), [this] { exportEquationPdf(); });
+    exportLatexAction_ = createCommand("ExportLaTeX", QStringLiteral("Exportovat rovnici do &LaTeXu..."),
+                                       [this] { exportEquationLatex(); });
+    exportHtmlAction_ =
+        createCommand("ExportHTML", QStringLiteral("Exportovat rovnici do &HTML..."), [this] { exportEquationHtml(); });
+    copyEquationAction_ =
+        createCommand("KopirovatRovnici", QStringLiteral("Kopírovat &rovnici"), [this] { copyEquation(); });
+    copyEquationLatexAction_ = createCommand("KopirovatRovniciLaTeX", QStringLiteral("Kopírovat rovnici jako La&TeX"),
+                                             [this] { copyEquationLatex(); });
+    printEquationAction_ =
+        createCommand("TiskRovnice", QStringLiteral("T&isk rovnice..."), [this] { printEquation(); });
+    printEquationAction_->setShortcut(QKeySequence::Print);
     // The close event asks about an unsaved equation, however the window closes.
     exitAction_ = new QAction(QStringLiteral("&Konec"), this);
     exitAction_->setObjectName(QStringLiteral("Exit1"));
@@ -135,6 +159,9 @@ void MainWindow::createMenus()
     fileMenu_->addActions({newFormulasAction_, openFormulasAction_, saveFormulasAction_});
     fileMenu_->addSeparator();
     fileMenu_->addActions({saveEquationAction_, saveEquationAsAction_});
+    fileMenu_->addSeparator();
+    fileMenu_->addActions({exportPdfAction_, exportLatexAction_, exportHtmlAction_, copyEquationAction_,
+                           copyEquationLatexAction_, printEquationAction_});
     fileMenu_->addSeparator();
     fileMenu_->addActions({saveResultsAction_, saveResultsAsAction_});
     fileMenu_->addSeparator();
@@ -294,6 +321,15 @@ void MainWindow::PublishEquation(StyledText equation)
     equationView_->setRuns(equation);
     ++equationNumber_;
     setEquationModified(true);
+    updateEquationActions();
+}
+
+void MainWindow::updateEquationActions()
+{
+    const bool enabled = equationView_->hasEquation();
+    for (QAction* action : {exportPdfAction_, exportLatexAction_, exportHtmlAction_, copyEquationAction_,
+                            copyEquationLatexAction_, printEquationAction_})
+        action->setEnabled(enabled);
 }
 
 // ---- Documents ----
@@ -371,6 +407,58 @@ bool MainWindow::saveResultsThroughDialog(const QString& suggestedName)
     return true;
 }
 
+bool MainWindow::exportEquation(QFileDialog& dialog, const QString& extension,
+                                const std::function<std::string(const StyledText&)>& contents)
+{
+    const QString path = chooseFile(dialog, extension, true);
+    if (path.isEmpty()) return false;
+    SaveFileAtomically(ToLocalPath(path), contents(equationView_->runs()));
+    return true;
+}
+
+bool MainWindow::exportEquationPdf()
+{
+    return exportEquation(*exportPdfDialog(), QStringLiteral("pdf"),
+                          [](const StyledText& runs) { return EquationPdf(runs); });
+}
+
+bool MainWindow::exportEquationLatex()
+{
+    return exportEquation(*exportLatexDialog(), QStringLiteral("tex"),
+                          [](const StyledText& runs) { return LatexDocument(runs); });
+}
+
+bool MainWindow::exportEquationHtml()
+{
+    return exportEquation(*exportHtmlDialog(), QStringLiteral("html"),
+                          [](const StyledText& runs) { return WriteHtml(runs, kEquationDocumentTitle); });
+}
+
+bool MainWindow::printEquation()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QString::fromUtf8(kEquationDocumentTitle));
+    bool accepted = false;
+    {
+        ArrowWhileAsking arrow(busyDepth_);
+        if (printDialogRunner) {
+            accepted = printDialogRunner(printer);
+        } else {
+            QPrintDialog dialog(&printer, this);
+            dialog.setObjectName(QStringLiteral("DialogTisku"));
+            dialog.setWindowTitle(QStringLiteral("Tisk rovnice"));
+            accepted = dialog.exec() == QDialog::Accepted;
+        }
+    }
+    if (!accepted) return false;
+    PrintEquation(equationView_->runs(), printer);
+    return true;
+}
+
+void MainWindow::copyEquation() { equationView_->copyAsText(); }
+
+void MainWindow::copyEquationLatex() { equationView_->copyAsLatex(); }
+
 QFileDialog* MainWindow::makeFileDialog(const QString& name, const QString& title, bool forSaving,
                                         const QStringList& filters)
 {
@@ -422,6 +510,32 @@ QFileDialog* MainWindow::saveFormulasDialog()
         saveFormulasDialog_ = makeFileDialog(QStringLiteral("UlozitSlouceniny"), QStringLiteral("Uložit vzorce"), true,
                                              {TextFilesFilter(), AllFilesFilter()});
     return saveFormulasDialog_;
+}
+
+QFileDialog* MainWindow::exportPdfDialog()
+{
+    if (!exportPdfDialog_)
+        exportPdfDialog_ = makeFileDialog(QStringLiteral("ExportovatPDF"), QStringLiteral("Exportovat rovnici do PDF"),
+                                          true, {PdfFilesFilter(), AllFilesFilter()});
+    return exportPdfDialog_;
+}
+
+QFileDialog* MainWindow::exportLatexDialog()
+{
+    if (!exportLatexDialog_)
+        exportLatexDialog_ =
+            makeFileDialog(QStringLiteral("ExportovatLaTeX"), QStringLiteral("Exportovat rovnici do LaTeXu"), true,
+                           {LatexFilesFilter(), AllFilesFilter()});
+    return exportLatexDialog_;
+}
+
+QFileDialog* MainWindow::exportHtmlDialog()
+{
+    if (!exportHtmlDialog_)
+        exportHtmlDialog_ =
+            makeFileDialog(QStringLiteral("ExportovatHTML"), QStringLiteral("Exportovat rovnici do HTML"), true,
+                           {HtmlFilesFilter(), AllFilesFilter()});
+    return exportHtmlDialog_;
 }
 
 QString MainWindow::chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving,

@@ -17,6 +17,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 
 namespace zv::gui {
 
@@ -58,12 +59,18 @@ public:
     // Shows a file dialog and returns the chosen path, empty when cancelled.
     // Unset: the dialog runs modally. Tests put their answers here.
     std::function<QString(QFileDialog&)> fileDialogRunner;
+    // Shows the print dialog for printer; true when the user chose to print.
+    // Unset: the platform's print dialog runs modally.
+    std::function<bool(QPrinter&)> printDialogRunner;
 
     // The file dialogs, created on first use and kept.
     QFileDialog* saveEquationDialog();
     QFileDialog* openFormulasDialog();
     QFileDialog* saveResultsDialog();
     QFileDialog* saveFormulasDialog();
+    QFileDialog* exportPdfDialog();
+    QFileDialog* exportLatexDialog();
+    QFileDialog* exportHtmlDialog();
 
 public slots:
     void newFormulas();
@@ -77,6 +84,14 @@ public slots:
     bool saveEquationAs();
     bool saveResults();
     bool saveResultsAs();
+    // The equation document in other formats; false when the file dialog
+    // was cancelled, a failed write throws. The equation stays unsaved.
+    bool exportEquationPdf();
+    bool exportEquationLatex();
+    bool exportEquationHtml();
+    bool printEquation();
+    void copyEquation();
+    void copyEquationLatex();
     void checkData();
     void compute();
     void showSettings();
@@ -114,6 +129,11 @@ private:
     bool confirmOverwrite(const QString& path);
     QFileDialog* makeFileDialog(const QString& name, const QString& title, bool forSaving,
                                 const QStringList& filters);
+    // Asks for a file name in dialog, then writes what contents makes of the equation.
+    bool exportEquation(QFileDialog& dialog, const QString& extension,
+                        const std::function<std::string(const StyledText&)>& contents);
+    // Copying, printing and exporting need an equation in the view.
+    void updateEquationActions();
 
     QAction* newFormulasAction_;
     QAction* openFormulasAction_;
@@ -122,6 +142,12 @@ private:
     QAction* saveEquationAsAction_;
     QAction* saveResultsAction_;
     QAction* saveResultsAsAction_;
+    QAction* exportPdfAction_;
+    QAction* exportLatexAction_;
+    QAction* exportHtmlAction_;
+    QAction* copyEquationAction_;
+    QAction* copyEquationLatexAction_;
+    QAction* printEquationAction_;
     QAction* exitAction_;
     QAction* checkDataAction_;
     QAction* computeAction_;
@@ -153,6 +179,9 @@ private:
     QFileDialog* openFormulasDialog_ = nullptr;
     QFileDialog* saveResultsDialog_ = nullptr;
     QFileDialog* saveFormulasDialog_ = nullptr;
+    QFileDialog* exportPdfDialog_ = nullptr;
+    QFileDialog* exportLatexDialog_ = nullptr;
+    QFileDialog* exportHtmlDialog_ = nullptr;
 
     QString equationFileName_;
     QString resultsFileName_;

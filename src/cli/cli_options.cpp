@@ -21,6 +21,9 @@ const char* const kCliUsage =
     "                         čárkami, nebo „auto“ (výchozí: auto)\n"
     "  -r, --results SOUBOR   uloží mezivýsledky (Windows-1250, CR LF)\n"
     "  -e, --equation SOUBOR  uloží rovnici jako RTF\n"
+    "      --latex SOUBOR     uloží rovnici jako dokument LaTeXu\n"
+    "      --html SOUBOR      uloží rovnici jako stránku HTML\n"
+    "      --pdf SOUBOR       uloží rovnici jako PDF (vysází ji Qt bez okna)\n"
     "  -q, --quiet            nevypíše mezivýsledky na standardní výstup (soubory -r a -e\n"
     "                         se zapíší)\n"
     "  -h, --help             vypíše tuto nápovědu\n"
@@ -98,6 +101,12 @@ CliOptions ParseCliOptions(int argc, char** argv)
             options.resultsFile = value("-r");
         } else if (arg == "-e" || arg == "--equation") {
             options.equationFile = value("-e");
+        } else if (arg == "--latex") {
+            options.latexFile = value("--latex");
+        } else if (arg == "--html") {
+            options.htmlFile = value("--html");
+        } else if (arg == "--pdf") {
+            options.pdfFile = value("--pdf");
         } else if (arg == "-q" || arg == "--quiet") {
             options.quiet = true;
         } else if (arg == "-h" || arg == "--help") {

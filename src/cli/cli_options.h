@@ -22,6 +22,9 @@ struct CliOptions {
     std::vector<int> exclusions;              // -x: indexes, −1 for "auto"
     std::optional<std::string> resultsFile;   // -r
     std::optional<std::string> equationFile;  // -e
+    std::optional<std::string> latexFile;     // --latex
+    std::optional<std::string> htmlFile;      // --html
+    std::optional<std::string> pdfFile;       // --pdf
     bool quiet = false;                       // -q: no results text on stdout
     bool extended = false;                    // -E: groups, hydrates and charges in formulas
     bool help = false;

@@ -7,12 +7,12 @@
 
 #include "cli/cli_host.h"
 #include "cli/cli_options.h"
+#include "cli/equation_files.h"
 #include "cli/stdout_lines.h"
 #include "engine/computation_driver.h"
 #include "io/compound_list_file.h"
 #include "io/file_io.h"
 #include "io/results_file.h"
-#include "rtf/rtf_writer.h"
 
 namespace {
 
@@ -88,13 +88,7 @@ int Run(int argc, char** argv)
     stdoutLines.Flush();
     if (!finished) return 2;
 
-    if (failure.empty() && options.equationFile) {
-        try {
-            SaveFileAtomically(*options.equationFile, WriteRtf(host.Equation()));
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-    }
+    if (failure.empty()) failure = WriteEquationFiles(options, host.Equation());
     if (!failure.empty()) {
         std::cerr << "zirivorividerad-cli: " << failure << "\n";
         return 2;

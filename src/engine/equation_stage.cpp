@@ -3,14 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "engine/equation_legend.h"
 #include "engine/equation_text.h"
 #include "engine/monomial_classes.h"
 #include "engine/monomial_weights.h"
+#include "io/text_encoding.h"
 #include "numeric/exponent_combinations.h"
 #include "report/matrix_printing.h"
 #include "rtf/rtf_reader.h"
 #include "rtf/rtf_styled.h"
-#include "io/text_encoding.h"
 
 namespace zv {
 namespace {
@@ -54,6 +55,16 @@ NRMat<int> PairMatrix(const NRMat<int>& E, const std::vector<MonomialPair>& pair
 std::vector<int> Row(const NRMat<int>& E, int monomial)
 {
     return std::vector<int>(E[monomial], E[monomial] + E.Cols());
+}
+
+// The formulas at positions 0 … n−1: the filled fields in field order, as the
+// run has left them after bringing the key compounds to the front.
+std::vector<std::string> CompoundsInRunOrder(const ComputationHost& host)
+{
+    std::vector<std::string> compounds;
+    for (int k = 0; k < kMaxCompounds; ++k)
+        if (std::string text = host.FieldText(k); !text.empty()) compounds.push_back(std::move(text));
+    return compounds;
 }
 
 }  // namespace
@@ -122,12 +133,13 @@ void RunEquationStage(ComputationHost& host, Session& session, const StageInput&
 
     // The document is Windows-1250 RTF, read back into the view's runs. Each
     // form of a long equation's text is released as soon as the next exists.
+    // The legend says what the a_i are, so the document reads on its own.
     StyledText equation;
     {
         const std::string document = Utf8ToCp1250(RtfDocument(std::exchange(text.rtfBody, {})));
         equation = ReadRtf(document);
     }
-    host.PublishEquation(std::move(equation));
+    host.PublishEquation(WithLegend(std::move(equation), EquationLegend(CompoundsInRunOrder(host), in.p)));
 }
 
 }  // namespace zv

@@ -20,6 +20,9 @@ extern const char* const kRtfParagraph;
 // "\par\n}\n"
 extern const char* const kRtfTrailer;
 
+// The title of the equation document in every format that has one.
+inline constexpr const char* kEquationDocumentTitle = "Dovazavmetrická rovnice";
+
 // Header + body + trailer.
 std::string RtfDocument(const std::string& body);
 

@@ -14,6 +14,9 @@ struct StyledRun {
     VerticalPosition position = VerticalPosition::Baseline;
     bool bold = false;
     bool italic = false;
+    // Text that is quoted as it stands, such as a compound's formula: the
+    // text and LaTeX forms never read its "+", "-" or "=" as operators.
+    bool verbatim = false;
 
     bool operator==(const StyledRun&) const = default;
 };
@@ -22,5 +25,9 @@ using StyledText = std::vector<StyledRun>;
 
 // Plain text of the runs, paragraphs separated by "\n".
 std::string PlainText(const StyledText& runs);
+
+// The runs cut into paragraphs at every "\n"; the break that closes the last
+// paragraph starts no further, empty one.
+std::vector<StyledText> SplitParagraphs(const StyledText& runs);
 
 }  // namespace zv

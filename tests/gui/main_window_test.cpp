@@ -51,21 +51,44 @@ void MainWindowTest::menuHasEveryCommandWithItsCaption()
     QVERIFY(w.findChild<QMenuBar*>(QStringLiteral("HlavniMenu")) == w.menuBar());
 
     const QList<QPair<QString, QStringList>> menus = {
-        {QStringLiteral("File1"), {QStringLiteral("&Soubor"), QStringLiteral("Novvzorce1"), QStringLiteral("Nové &vzorce"),
-                                   QStringLiteral("Open1"), QStringLiteral("&Načíst vzorce..."),
-                                   QStringLiteral("Uloitvzorce1"), QStringLiteral("Ul&ožit vzorce"),
-                                   QStringLiteral("Save1"), QStringLiteral("&Uložit rovnici"),
-                                   QStringLiteral("SaveAs1"), QStringLiteral("Uložit  rovnici j&ako..."),
-                                   QStringLiteral("Uloitmezivsledky1"), QStringLiteral("Uložit &mezivýsledky"),
-                                   QStringLiteral("Uloitmezivsledkyjako1"), QStringLiteral("Uložit m&ezivýsledky jako..."),
-                                   QStringLiteral("Exit1"), QStringLiteral("&Konec")}},
-        {QStringLiteral("Vpoet1"), {QStringLiteral("&Výpočet"), QStringLiteral("Kontroladat1"), QStringLiteral("&Kontrola dat"),
-                                    QStringLiteral("Provstvpoet1"), QStringLiteral("&Provést výpočet"),
-                                    QStringLiteral("Nastaven1"), QStringLiteral("&Nastavení"),
-                                    QStringLiteral("Zobrazitvsledek1"), QStringLiteral("Zobrazit &rovnici"),
-                                    QStringLiteral("Zobrazitmezivsledky1"), QStringLiteral("Zobrazit &mezivýsledky")}},
-        {QStringLiteral("N1"), {QStringLiteral("&Nápověda"), QStringLiteral("Oprogramu1"), QStringLiteral("O &programu"),
-                                QStringLiteral("Npovda1"), QStringLiteral("&Nápověda")}},
+        {QStringLiteral("File1"),
+         {QStringLiteral("&Soubor"),
+          QStringLiteral("Novvzorce1"),
+          QStringLiteral("Nové &vzorce"),
+          QStringLiteral("Open1"),
+          QStringLiteral("&Načíst vzorce..."),
+          QStringLiteral("Uloitvzorce1"),
+          QStringLiteral("Ul&ožit vzorce"),
+          QStringLiteral("Save1"),
+          QStringLiteral("&Uložit rovnici"),
+          QStringLiteral("SaveAs1"),
+          QStringLiteral("Uložit  rovnici j&ako..."),
+          QStringLiteral("ExportPDF"),
+          QStringLiteral("Exportovat rovnici do &PDF..."),
+          QStringLiteral("ExportLaTeX"),
+          QStringLiteral("Exportovat rovnici do &LaTeXu..."),
+          QStringLiteral("ExportHTML"),
+          QStringLiteral("Exportovat rovnici do &HTML..."),
+          QStringLiteral("KopirovatRovnici"),
+          QStringLiteral("Kopírovat &rovnici"),
+          QStringLiteral("KopirovatRovniciLaTeX"),
+          QStringLiteral("Kopírovat rovnici jako La&TeX"),
+          QStringLiteral("TiskRovnice"),
+          QStringLiteral("T&isk rovnice..."),
+          QStringLiteral("Uloitmezivsledky1"),
+          QStringLiteral("Uložit &mezivýsledky"),
+          QStringLiteral("Uloitmezivsledkyjako1"),
+          QStringLiteral("Uložit m&ezivýsledky jako..."),
+          QStringLiteral("Exit1"),
+          QStringLiteral("&Konec")}},
+        {QStringLiteral("Vpoet1"),
+         {QStringLiteral("&Výpočet"), QStringLiteral("Kontroladat1"), QStringLiteral("&Kontrola dat"),
+          QStringLiteral("Provstvpoet1"), QStringLiteral("&Provést výpočet"), QStringLiteral("Nastaven1"),
+          QStringLiteral("&Nastavení"), QStringLiteral("Zobrazitvsledek1"), QStringLiteral("Zobrazit &rovnici"),
+          QStringLiteral("Zobrazitmezivsledky1"), QStringLiteral("Zobrazit &mezivýsledky")}},
+        {QStringLiteral("N1"),
+         {QStringLiteral("&Nápověda"), QStringLiteral("Oprogramu1"), QStringLiteral("O &programu"),
+          QStringLiteral("Npovda1"), QStringLiteral("&Nápověda")}},
     };
     QList<QMenu*> order;
     for (QAction* action : w.menuBar()->actions()) order << action->menu();
@@ -80,7 +103,12 @@ void MainWindowTest::menuHasEveryCommandWithItsCaption()
         for (QAction* action : menu->actions())
             if (!action->isSeparator()) items << action->objectName() << action->text();
         QCOMPARE(items, captions.mid(1));
-        for (QAction* action : menu->actions()) QVERIFY(action->shortcut().isEmpty());
+        for (QAction* action : menu->actions()) {
+            const QKeySequence expected = action->objectName() == QStringLiteral("TiskRovnice")
+                                              ? QKeySequence(QKeySequence::Print)
+                                              : QKeySequence();
+            QCOMPARE(action->shortcut(), expected);
+        }
     }
     QVERIFY(Action(w, "Zobrazitvsledek1").isChecked());
     QVERIFY(!Action(w, "Zobrazitmezivsledky1").isChecked());

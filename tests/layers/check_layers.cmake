@@ -4,9 +4,9 @@
 #
 # Layers from the bottom up: a folder may include from its own folder and
 # from any folder before it. The command line sits beside the desktop folders,
-# on the core only.
+# on the core and on rich_text, whose PDF it reaches through a header without Qt.
 set(core_layers numeric chem report io rtf engine)
-set(desktop_layers gui_support dialogs app)
+set(desktop_layers rich_text gui_support dialogs app)
 
 if(NOT SRC_DIR)
   message(FATAL_ERROR "SRC_DIR is not set")
@@ -17,7 +17,7 @@ set(below "")
 set(layer_order ${core_layers} ${desktop_layers})
 foreach(layer ${layer_order} cli)
   if(layer STREQUAL "cli")
-    set(allowed ${core_layers} cli)
+    set(allowed ${core_layers} rich_text cli)
   else()
     list(APPEND below ${layer})
     set(allowed ${below})

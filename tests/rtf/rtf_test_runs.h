@@ -18,6 +18,13 @@ inline StyledRun Bold(std::string text) { return Styled(std::move(text), Vertica
 inline StyledRun Italic(std::string text) { return Styled(std::move(text), VerticalPosition::Baseline, false, true); }
 inline StyledRun Sub(std::string text) { return Styled(std::move(text), VerticalPosition::Subscript); }
 inline StyledRun Sup(std::string text) { return Styled(std::move(text), VerticalPosition::Superscript); }
+// A compound's formula or the program's words, quoted as they stand.
+inline StyledRun Verbatim(std::string text)
+{
+    StyledRun run = Plain(std::move(text));
+    run.verbatim = true;
+    return run;
+}
 inline StyledRun Par(VerticalPosition position = VerticalPosition::Baseline, bool bold = false, bool italic = false)
 {
     return Styled("\n", position, bold, italic);
@@ -29,7 +36,7 @@ inline void PrintTo(const StyledRun& run, std::ostream* os)
     static const char* const positions[] = {"base", "sub", "super"};
     *os << "{\"" << (run.text == "\n" ? std::string("\\n") : run.text) << "\" "
         << positions[static_cast<int>(run.position)] << (run.bold ? " bold" : "") << (run.italic ? " italic" : "")
-        << "}";
+        << (run.verbatim ? " verbatim" : "") << "}";
 }
 
 }  // namespace zv

@@ -1,0 +1,39 @@
+#include "cli/equation_files.h"
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+#include "io/file_io.h"
+#include "rich_text/equation_pdf.h"
+#include "rtf/html_writer.h"
+#include "rtf/latex_text.h"
+#include "rtf/rtf_styled.h"
+#include "rtf/rtf_writer.h"
+
+namespace zv {
+
+std::string WriteEquationFiles(const CliOptions& options, const StyledText& equation)
+{
+    const std::pair<const std::optional<std::string>*, std::function<std::string()>> files[] = {
+        {&options.equationFile, [&] { return WriteRtf(equation); }},
+        {&options.latexFile, [&] { return LatexDocument(equation); }},
+        {&options.htmlFile, [&] { return WriteHtml(equation, kEquationDocumentTitle); }},
+        {&options.pdfFile,
+         [&] {
+             gui::GuiSession gui;
+             return gui::EquationPdf(equation);
+         }},
+    };
+    for (const auto& [path, contents] : files) {
+        if (!*path) continue;
+        try {
+            SaveFileAtomically(**path, contents());
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    }
+    return {};
+}
+
+}  // namespace zv

@@ -1,0 +1,137 @@
+#include "rtf/unicode_text.h"
+
+#include <optional>
+#include <string_view>
+
+namespace zv {
+namespace {
+
+std::optional<std::string_view> Superscript(char c)
+{
+    static const char* const digits[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
+    if (c >= '0' && c <= '9') return digits[c - '0'];
+    switch (c) {
+    case '-': return "⁻";
+    case '+': return "⁺";
+    case '=': return "⁼";
+    case '(': return "⁽";
+    case ')': return "⁾";
+    case 'e': return "ᵉ";  // exponent notation of a K exponent
+    case '.':
+    case ',': return std::string_view(c == '.' ? "." : ",");  // no raised separator exists
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::string_view> Subscript(char c)
+{
+    static const char* const digits[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    if (c >= '0' && c <= '9') return digits[c - '0'];
+    switch (c) {
+    case '-': return "₋";
+    case '+': return "₊";
+    case '=': return "₌";
+    case '(': return "₍";
+    case ')': return "₎";
+    case '.':
+    case ',': return std::string_view(c == '.' ? "." : ",");
+    default: return std::nullopt;
+    }
+}
+
+void AppendScript(std::string& out, const std::string& text, bool raised)
+{
+    std::string mapped;
+    for (const char c : text) {
+        const std::optional<std::string_view> form = raised ? Superscript(c) : Subscript(c);
+        if (!form) {
+            out += raised ? "^(" : "_(";
+            out += text;
+            out += ')';
+            return;
+        }
+        mapped += *form;
+    }
+    out += mapped;
+}
+
+// Builds one line, keeping exactly one space on each side of an operator.
+class Line {
+public:
+    void AppendMath(const std::string& text)
+    {
+        for (const char c : text) {
+            if (c == ' ') {
+                if (!afterOperator_) text_ += ' ';
+            } else if (c == '=') {
+                Binary("=");
+            } else if ((c == '+' || c == '-') && StartsOperand()) {
+                text_ += c == '-' ? "−" : "+";
+                afterOperator_ = true;
+            } else if (c == '+' || c == '-') {
+                Binary(c == '-' ? "−" : "+");
+            } else {
+                text_ += c;
+                afterOperator_ = false;
+            }
+        }
+    }
+    void AppendVerbatim(const std::string& text)
+    {
+        text_ += text;
+        afterOperator_ = false;
+    }
+    void AppendScript(const std::string& text, bool raised)
+    {
+        zv::AppendScript(text_, text, raised);
+        afterOperator_ = false;
+    }
+    const std::string& Text() const { return text_; }
+
+private:
+    void TrimSpaces()
+    {
+        while (!text_.empty() && text_.back() == ' ') text_.pop_back();
+    }
+    // A sign at the start, after "=" or after "(" belongs to what follows.
+    bool StartsOperand()
+    {
+        std::size_t end = text_.size();
+        while (end > 0 && text_[end - 1] == ' ') --end;
+        return end == 0 || text_[end - 1] == '=' || text_[end - 1] == '(';
+    }
+    void Binary(std::string_view op)
+    {
+        TrimSpaces();
+        if (!text_.empty()) text_ += ' ';
+        text_ += op;
+        text_ += ' ';
+        afterOperator_ = true;
+    }
+
+    std::string text_;
+    bool afterOperator_ = false;
+};
+
+}  // namespace
+
+std::string UnicodeText(const StyledText& runs)
+{
+    std::string out;
+    bool firstParagraph = true;
+    for (const StyledText& paragraph : SplitParagraphs(runs)) {
+        if (!firstParagraph) out += '\n';
+        firstParagraph = false;
+        Line line;
+        for (const StyledRun& run : paragraph) {
+            if (run.position != VerticalPosition::Baseline)
+                line.AppendScript(run.text, run.position == VerticalPosition::Superscript);
+            else if (run.verbatim) line.AppendVerbatim(run.text);
+            else line.AppendMath(run.text);
+        }
+        out += line.Text();
+    }
+    return out;
+}
+
+}  // namespace zv

@@ -1,0 +1,106 @@
+// The equation files of the command line beyond the golden cases: the PDF
+// read back by pdftotext, the RTF read by LibreOffice (where these tools are
+// installed), and a file that cannot be written.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool Installed(const char* tool)
+{
+    return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+class EquationFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        work_ = fs::temp_directory_path() / ("zv-equation-files-" + std::to_string(::getpid()));
+        fs::remove_all(work_);
+        fs::create_directories(work_);
+    }
+    void TearDown() override { fs::remove_all(work_); }
+
+    // Exit code of the program run on the water system at degree 3; its
+    // standard error goes to the file "stderr".
+    int RunWater(const std::vector<std::string>& args, const std::string& environment = "")
+    {
+        std::string command = environment + " '" + std::string(ZV_CLI_PATH) + "' -q -p 3";
+        for (const std::string& arg : args) command += " '" + arg + "'";
+        command += " H2 O2 H2O 2>'" + Path("stderr") + "'";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Path(const std::string& name) const { return (work_ / name).string(); }
+
+    fs::path work_;
+};
+
+TEST_F(EquationFiles, PdfHoldsTheEquationTheCoefficientAndTheLegend)
+{
+    if (!Installed("pdftotext")) GTEST_SKIP() << "pdftotext is not installed (Debian: poppler-utils)";
+    // No display and no platform named: the program typesets offscreen by itself.
+    ASSERT_EQ(RunWater({"--pdf", Path("equation.pdf")}, "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"), 0)
+        << ReadFile(Path("stderr"));
+    EXPECT_EQ(ReadFile(Path("stderr")), "");
+    EXPECT_EQ(ReadFile(Path("equation.pdf")).substr(0, 5), "%PDF-");
+    ASSERT_EQ(
+        std::system(("pdftotext -enc UTF-8 '" + Path("equation.pdf") + "' '" + Path("equation.txt") + "'").c_str()), 0);
+    const std::string text = ReadFile(Path("equation.txt"));
+    // Sub- and superscripts come out as plain digits after their letter.
+    for (const char* line :
+         {"J=k210(a12a2-L12a32)\n", "L1=K1-0.25\n", "a1 = H2, a2 = O2, a3 = H2O; stupeň polynomu p = 3\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " not in:\n" << text;
+}
+
+// The files are written in the order RTF, LaTeX, HTML, PDF; the first failure ends the run.
+TEST_F(EquationFiles, AFileThatCannotBeWrittenStopsWithItsName)
+{
+    std::ofstream(Path("equation.html")) << "old";
+    const std::string missing = Path("no such folder/equation.tex");
+    EXPECT_EQ(RunWater({"--pdf", Path("equation.pdf"), "--html", Path("equation.html"), "--latex", missing, "-e",
+                        Path("equation.rtf")}),
+              2);
+    EXPECT_EQ(ReadFile(Path("stderr")), "zirivorividerad-cli: Cannot create file " + missing + "\n");
+    EXPECT_TRUE(fs::exists(Path("equation.rtf")));      // written before the failure
+    EXPECT_EQ(ReadFile(Path("equation.html")), "old");  // not attempted after it
+    EXPECT_FALSE(fs::exists(Path("equation.pdf")));
+    for (const auto& entry : fs::directory_iterator(work_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A word processor reads the legend with its sub- and superscripts: LibreOffice
+// converts the RTF to HTML, where they must come out as <sub> and <sup>.
+TEST_F(EquationFiles, LibreOfficeReadsTheLegend)
+{
+    if (!Installed("soffice")) GTEST_SKIP() << "LibreOffice is not installed";
+    ASSERT_EQ(RunWater({"-e", Path("equation.rtf")}), 0);
+    const std::string command = "cd '" + work_.string() + "' && timeout 180 soffice -env:UserInstallation=file://" +
+                                work_.string() + "/profile --headless --convert-to txt:Text --outdir out " +
+                                "equation.rtf >convert.log 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(Path("convert.log"));
+    const std::string text = ReadFile(work_ / "out" / "equation.txt");
+    EXPECT_NE(text.find("a1 = H2, a2 = O2, a3 = H2O; stupeň polynomu p = 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("J=k210(a12a2-L12a32)"), std::string::npos) << text;
+}
+
+}  // namespace
