@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 source tools/ensure_packages.sh
-ensure_packages
+ensure_packages "${ZV_TEST_PACKAGES[@]}"
 
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_GUI=ON -DZV_BUILD_TESTS=ON

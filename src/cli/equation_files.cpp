@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
+#include "cli/pdf_module_loader.h"
 #include "io/file_io.h"
-#include "rich_text/equation_pdf.h"
 #include "rtf/html_writer.h"
 #include "rtf/latex_text.h"
 #include "rtf/rtf_styled.h"
@@ -19,11 +19,7 @@ std::string WriteEquationFiles(const CliOptions& options, const StyledText& equa
         {&options.equationFile, [&] { return WriteRtf(equation); }},
         {&options.latexFile, [&] { return LatexDocument(equation); }},
         {&options.htmlFile, [&] { return WriteHtml(equation, kEquationDocumentTitle); }},
-        {&options.pdfFile,
-         [&] {
-             gui::GuiSession gui;
-             return gui::EquationPdf(equation);
-         }},
+        {&options.pdfFile, [&] { return EquationPdfThroughModule(equation); }},
     };
     for (const auto& [path, contents] : files) {
         if (!*path) continue;

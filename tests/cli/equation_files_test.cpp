@@ -1,6 +1,6 @@
 // The equation files of the command line beyond the golden cases: the PDF
 // read back by pdftotext, the RTF read by LibreOffice (where these tools are
-// installed), and a file that cannot be written.
+// installed), a file that cannot be written and a missing PDF module.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -86,6 +86,23 @@ TEST_F(EquationFiles, AFileThatCannotBeWrittenStopsWithItsName)
     EXPECT_FALSE(fs::exists(Path("equation.pdf")));
     for (const auto& entry : fs::directory_iterator(work_))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+// A program installed without its PDF module says so and writes nothing; its
+// other files are written as usual.
+TEST_F(EquationFiles, MissingPdfModuleIsReported)
+{
+    const std::string lonely = Path("zirivorividerad-cli");
+    fs::copy_file(ZV_CLI_PATH, lonely);
+    const std::string command = "'" + lonely + "' -q -p 3 -e '" + Path("equation.rtf") + "' --pdf '" +
+                                Path("equation.pdf") + "' H2 O2 H2O 2>'" + Path("stderr") + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(ReadFile(Path("stderr")),
+              "zirivorividerad-cli: PDF nelze vytvořit: modul libzirivorividerad-pdf.so se nepodařilo načíst\n");
+    EXPECT_TRUE(fs::exists(Path("equation.rtf")));
+    EXPECT_FALSE(fs::exists(Path("equation.pdf")));
 }
 
 // A word processor reads the legend with its sub- and superscripts: LibreOffice

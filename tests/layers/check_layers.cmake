@@ -4,7 +4,8 @@
 #
 # Layers from the bottom up: a folder may include from its own folder and
 # from any folder before it. The command line sits beside the desktop folders,
-# on the core and on rich_text, whose PDF it reaches through a header without Qt.
+# on the core, and takes from rich_text only the interface of the PDF module,
+# a header without Qt.
 set(core_layers numeric chem report io rtf engine)
 set(desktop_layers rich_text gui_support dialogs app)
 
