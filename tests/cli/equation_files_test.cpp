@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "rtf/rtf_reader.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,19 +107,21 @@ TEST_F(EquationFiles, MissingPdfModuleIsReported)
     EXPECT_FALSE(fs::exists(Path("equation.pdf")));
 }
 
-// A word processor reads the legend with its sub- and superscripts: LibreOffice
-// converts the RTF to HTML, where they must come out as <sub> and <sup>.
+// A word processor reads the legend with its styles: LibreOffice converts the
+// RTF into its own RTF, which holds the same styled runs.
 TEST_F(EquationFiles, LibreOfficeReadsTheLegend)
 {
     if (!Installed("soffice")) GTEST_SKIP() << "LibreOffice is not installed";
     ASSERT_EQ(RunWater({"-e", Path("equation.rtf")}), 0);
     const std::string command = "cd '" + work_.string() + "' && timeout 180 soffice -env:UserInstallation=file://" +
-                                work_.string() + "/profile --headless --convert-to txt:Text --outdir out " +
+                                work_.string() + "/profile --headless --convert-to rtf --outdir out " +
                                 "equation.rtf >convert.log 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(Path("convert.log"));
-    const std::string text = ReadFile(work_ / "out" / "equation.txt");
-    EXPECT_NE(text.find("a1 = H2, a2 = O2, a3 = H2O; stupeň polynomu p = 3"), std::string::npos) << text;
-    EXPECT_NE(text.find("J=k210(a12a2-L12a32)"), std::string::npos) << text;
+    const std::string converted = ReadFile(work_ / "out" / "equation.rtf");
+    ASSERT_NE(converted.find("LibreOffice"), std::string::npos) << converted;  // really rewritten
+    const zv::StyledText ours = zv::ReadRtf(ReadFile(Path("equation.rtf")));
+    EXPECT_EQ(zv::ReadRtf(converted), ours) << converted;
+    EXPECT_NE(zv::PlainText(ours).find("a1 = H2, a2 = O2, a3 = H2O; stupeň polynomu p = 3\n"), std::string::npos);
 }
 
 }  // namespace
