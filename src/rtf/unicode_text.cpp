@@ -39,20 +39,17 @@ std::optional<std::string_view> Subscript(char c)
     }
 }
 
-void AppendScript(std::string& out, const std::string& text, bool raised)
+// The text in raised or lowered characters; all of it in brackets after "^"
+// or "_" when one of its characters has no such form.
+std::string ScriptText(const std::string& text, bool raised)
 {
     std::string mapped;
     for (const char c : text) {
         const std::optional<std::string_view> form = raised ? Superscript(c) : Subscript(c);
-        if (!form) {
-            out += raised ? "^(" : "_(";
-            out += text;
-            out += ')';
-            return;
-        }
+        if (!form) return (raised ? "^(" : "_(") + text + ")";
         mapped += *form;
     }
-    out += mapped;
+    return mapped;
 }
 
 // Builds one line, keeping exactly one space on each side of an operator.
@@ -83,7 +80,7 @@ public:
     }
     void AppendScript(const std::string& text, bool raised)
     {
-        zv::AppendScript(text_, text, raised);
+        text_ += ScriptText(text, raised);
         afterOperator_ = false;
     }
     const std::string& Text() const { return text_; }
