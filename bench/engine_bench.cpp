@@ -42,18 +42,18 @@ void BM_PrintDegreeDifferenceRows(benchmark::State& state)
     for (int c = 17; c < n; ++c)
         for (int k = 0; k < n; ++k) X[c][k] = (c * 7 + k * 3) % 5 * 0.5 - 1.0;
     zv::MonomialWeights weights(E, X, X, 17);
-    std::string line;
+    std::vector<char> line(weights.PrintedRowRoom());
+    zv::MonomialWeights::PrintScratch scratch;
     std::int64_t bytes = 0;
     for (auto _ : state) {
         for (int row = 0; row < weights.Count(); ++row) {
-            line.clear();
-            weights.AppendPrintedRow(line, row);
-            bytes += std::int64_t(line.size());
+            const char* end = weights.WritePrintedRow(line.data(), row, scratch);
+            bytes += std::int64_t(end - line.data());
         }
     }
     state.SetBytesProcessed(bytes);
 }
-BENCHMARK(BM_PrintDegreeDifferenceRows)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PrintDegreeDifferenceRows)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // One "%4.2g" cell per value, over a mix like that of the printed matrices,
 // all below 100 in magnitude: thirds, eighths, whole numbers and arbitrary

@@ -31,10 +31,20 @@ public:
                const std::function<void(std::string_view)>& out) const override
     {
         std::vector<char> line(weights_->PrintedRowRoom());
-        Cell42gCache cache;
+        MonomialWeights::PrintScratch scratch;
         for (std::int64_t i = first; i < first + count; ++i) {
-            const char* end = weights_->WritePrintedRow(line.data(), int(i), cache);
+            const char* end = weights_->WritePrintedRow(line.data(), int(i), scratch);
             out(std::string_view(line.data(), std::size_t(end - line.data())));
+        }
+    }
+    void LineSlices(std::int64_t first, std::int64_t count, std::int64_t column, std::int64_t width,
+                    const LineSliceSink& out) const override
+    {
+        MonomialWeights::PrintScratch scratch;
+        std::string slice;
+        for (std::int64_t i = first; i < first + count; ++i) {
+            const std::int64_t length = weights_->PrintedRowSlice(int(i), column, width, scratch, slice);
+            out(slice, length);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 
@@ -71,23 +72,47 @@ MonomialWeights::MonomialWeights(const NRMat<int>& E, const NRMat<double>& X1, c
     std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) { return key1_[a] < key1_[b]; });
     sortedKey1_.resize(std::size_t(count_));
     for (int i = 0; i < count_; ++i) sortedKey1_[std::size_t(i)] = key1_[std::size_t(order_[std::size_t(i)])];
+    GroupColumns();
 }
 
-double MonomialWeights::RawEntry(int row, int col) const
+void MonomialWeights::GroupColumns()
+{
+    // Any total order of the bit patterns brings equal weight vectors together.
+    const std::size_t bytes = std::size_t(forms_) * sizeof(double);
+    auto compare = [&](int a, int b) {
+        if (bytes == 0) return 0;  // no forms: every weight vector is the same empty one
+        return std::memcmp(w1_.data() + std::size_t(a) * std::size_t(forms_),
+                           w1_.data() + std::size_t(b) * std::size_t(forms_), bytes);
+    };
+    std::vector<int> columns(static_cast<std::size_t>(count_));
+    std::iota(columns.begin(), columns.end(), 0);
+    std::sort(columns.begin(), columns.end(), [&](int a, int b) { return compare(a, b) < 0; });
+    groupOfColumn_.assign(std::size_t(count_), 0);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int col = columns[i];
+        if (i == 0 || compare(columns[i - 1], col) != 0) {
+            groupFirstColumn_.push_back(col);
+            groupSize_.push_back(0);
+        }
+        groupOfColumn_[std::size_t(col)] = int(groupSize_.size()) - 1;
+        ++groupSize_.back();
+    }
+}
+
+double MonomialWeights::RawEntry(int row, const double* w1) const
 {
     // With no conserved form (composition of rank 0) every weight vector is
     // empty and every difference is 0.
     if (forms_ == 0) return 0.0;
-    const double* a = &w1_[std::size_t(col) * forms_];
-    const double* b = &w2_[std::size_t(row) * forms_];
+    const double* w2 = &w2_[std::size_t(row) * forms_];
     double sum = 0.0;
-    for (int f = 0; f < forms_; ++f) sum = sum + std::fabs(a[f] - b[f]);
+    for (int f = 0; f < forms_; ++f) sum = sum + std::fabs(w1[f] - w2[f]);
     return sum;
 }
 
 double MonomialWeights::Entry(int row, int col) const
 {
-    const double value = RawEntry(row, col);
+    const double value = RawEntry(row, w1_.data() + std::size_t(col) * std::size_t(forms_));
     return std::fabs(value) < kTolerance ? 0.0 : value;
 }
 
@@ -106,8 +131,8 @@ std::vector<int> MonomialWeights::Candidates(int row) const
 void MonomialWeights::AppendPrintedRow(std::string& out, int row) const
 {
     std::vector<char> buffer(PrintedRowRoom());
-    Cell42gCache cache;
-    out.append(buffer.data(), std::size_t(WritePrintedRow(buffer.data(), row, cache) - buffer.data()));
+    PrintScratch scratch;
+    out.append(buffer.data(), std::size_t(WritePrintedRow(buffer.data(), row, scratch) - buffer.data()));
 }
 
 std::size_t MonomialWeights::PrintedRowRoom() const
@@ -115,12 +140,65 @@ std::size_t MonomialWeights::PrintedRowRoom() const
     return 2 + std::size_t(count_) * (2 + kCell42gMaxLength) + Cell42gCache::kWriteRoom;
 }
 
-char* MonomialWeights::WritePrintedRow(char* out, int row, Cell42gCache& cache) const
+std::int64_t MonomialWeights::FormatGroupCells(int row, PrintScratch& scratch) const
 {
+    constexpr std::size_t kSlot = Cell42gCache::kWriteRoom;
+    scratch.groupCells.resize(groupSize_.size() * kSlot);
+    scratch.uniformCells = true;
+    std::int64_t length = 2;
+    for (std::size_t g = 0; g < groupSize_.size(); ++g) {
+        // The group's entry is the very double of each of its columns: the same operands in the same order.
+        char* slot = scratch.groupCells.data() + g * kSlot;
+        const int cellLength = int(scratch.cache.Write(slot, Entry(row, groupFirstColumn_[g])) - slot);
+        slot[kSlot - 1] = char(cellLength);
+        length += groupSize_[g] * cellLength;
+        scratch.uniformCells = scratch.uniformCells && cellLength == 6;
+    }
+    return length;
+}
+
+char* MonomialWeights::WritePrintedRow(char* out, int row, PrintScratch& scratch) const
+{
+    constexpr std::size_t kSlot = Cell42gCache::kWriteRoom;
+    FormatGroupCells(row, scratch);
+    const char* cells = scratch.groupCells.data();
     *out++ = ' ';
     *out++ = ' ';
-    for (int col = 0; col < count_; ++col) out = cache.Write(out, Entry(row, col));
+    for (int col = 0; col < count_; ++col) {
+        const char* cell = cells + std::size_t(groupOfColumn_[std::size_t(col)]) * kSlot;
+        std::memcpy(out, cell, kSlot);  // the slack beyond the cell is overwritten by the next one
+        out += cell[kSlot - 1];
+    }
     return out;
+}
+
+std::int64_t MonomialWeights::PrintedRowSlice(int row, std::int64_t column, std::int64_t width,
+                                              PrintScratch& scratch, std::string& slice) const
+{
+    constexpr std::size_t kSlot = Cell42gCache::kWriteRoom;
+    const std::int64_t length = FormatGroupCells(row, scratch);
+    slice.clear();
+    const std::int64_t end = std::min(length, column + std::max<std::int64_t>(width, 0));
+    if (column < 0 || column >= end) return length;
+
+    const char* cells = scratch.groupCells.data();
+    auto cell = [&](int col) { return cells + std::size_t(groupOfColumn_[std::size_t(col)]) * kSlot; };
+    // The cell in which the window starts, and where that cell starts.
+    std::string text;
+    std::int64_t start = 0;
+    int col = 0;
+    if (column < 2) {
+        text = "  ";
+    } else if (scratch.uniformCells) {
+        col = int((column - 2) / 6);
+        start = 2 + 6 * std::int64_t(col);
+    } else {
+        start = 2;
+        while (start + cell(col)[kSlot - 1] <= column) start += cell(col++)[kSlot - 1];
+    }
+    for (; col < count_ && start + std::int64_t(text.size()) < end; ++col) text.append(cell(col), std::size_t(cell(col)[kSlot - 1]));
+    slice.assign(text, std::size_t(column - start), std::size_t(end - column));
+    return length;
 }
 
 }  // namespace zv

@@ -6,9 +6,12 @@
 // entry when it is needed, with the same operations in the same order, so
 // that it is the very double the full matrix would hold. Equivalent
 // monomials are found through a sorted projection of the weights, checking
-// only nearby candidates exactly.
+// only nearby candidates exactly. A printed row is made of the cells of the
+// distinct weight vectors (columns with the same weights print the same
+// cell), so a row is formatted once per distinct vector and copied per column.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,17 +38,32 @@ public:
     // Every col with Equivalent(row, col) (and possibly a few more), ascending.
     std::vector<int> Candidates(int row) const;
 
+    // Work space of the printing below, kept from row to row.
+    struct PrintScratch {
+        Cell42gCache cache;            // formatted cells of recent values
+        std::vector<char> groupCells;  // this row's cell per weight group, one cache slot each
+        bool uniformCells = true;      // every cell of this row is two blanks and 4 characters
+    };
+
     // Appends the printed row: per column two blanks and "%4.2g".
     void AppendPrintedRow(std::string& out, int row) const;
 
     // Room that WritePrintedRow needs for any row.
     std::size_t PrintedRowRoom() const;
-    // Writes the printed row at out and returns its end; the cache carries
-    // the formatted cells from row to row.
-    char* WritePrintedRow(char* out, int row, Cell42gCache& cache) const;
+    // Writes the printed row at out and returns its end.
+    char* WritePrintedRow(char* out, int row, PrintScratch& scratch) const;
+
+    // Characters column … column + width − 1 of the printed row into slice
+    // (fewer at the row's end); returns the whole row's length. Costs the
+    // row's distinct cells and the window, not the row's length.
+    std::int64_t PrintedRowSlice(int row, std::int64_t column, std::int64_t width, PrintScratch& scratch,
+                                 std::string& slice) const;
 
 private:
-    double RawEntry(int row, int col) const;
+    double RawEntry(int row, const double* w1) const;
+    void GroupColumns();
+    // Fills scratch.groupCells with row's cell of every group; returns the printed row's length.
+    std::int64_t FormatGroupCells(int row, PrintScratch& scratch) const;
 
     int count_ = 0;
     int forms_ = 0;
@@ -56,6 +74,9 @@ private:
     std::vector<int> order_;  // monomials sorted by key1_
     std::vector<double> sortedKey1_;
     double window_ = 0.0;
+    std::vector<int> groupOfColumn_;    // columns with bitwise equal w1 share a group
+    std::vector<int> groupFirstColumn_;  // a column of each group
+    std::vector<std::int64_t> groupSize_;
 };
 
 }  // namespace zv

@@ -10,6 +10,31 @@ void ResultsBlock::Lines(std::int64_t first, std::int64_t count,
     for (std::int64_t i = first; i < first + count; ++i) out(Line(i));
 }
 
+namespace {
+
+// Byte offset of character index in UTF-8 text; the text's length when it is shorter.
+std::size_t CharacterOffset(std::string_view text, std::int64_t index)
+{
+    index = std::max<std::int64_t>(index, 0);
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && index-- == 0) return at;
+    return text.size();
+}
+
+}  // namespace
+
+void ResultsBlock::LineSlices(std::int64_t first, std::int64_t count, std::int64_t column, std::int64_t width,
+                              const LineSliceSink& out) const
+{
+    Lines(first, count, [&](std::string_view line) {
+        std::int64_t length = 0;
+        for (char c : line) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        const std::size_t begin = CharacterOffset(line, column);
+        const std::size_t end = std::max(begin, CharacterOffset(line, column + std::max<std::int64_t>(width, 0)));
+        out(line.substr(begin, end - begin), length);
+    });
+}
+
 // Consecutive plain lines, kept as strings.
 class ResultsDocument::TextBlock : public ResultsBlock {
 public:
@@ -63,8 +88,9 @@ std::string ResultsDocument::Line(std::int64_t i) const
     return it->block->Line(i - it->firstLine);
 }
 
-void ResultsDocument::Lines(std::int64_t first, std::int64_t count,
-                            const std::function<void(std::string_view)>& out) const
+void ResultsDocument::ForEachBlockRange(
+    std::int64_t first, std::int64_t count,
+    const std::function<void(const ResultsBlock& block, std::int64_t local, std::int64_t take)>& visit) const
 {
     first = std::max<std::int64_t>(first, 0);
     const std::int64_t end = std::min(lineCount_, first + std::max<std::int64_t>(count, 0));
@@ -75,9 +101,25 @@ void ResultsDocument::Lines(std::int64_t first, std::int64_t count,
     for (std::int64_t line = first; line < end; ++it) {
         const std::int64_t local = line - it->firstLine;
         const std::int64_t take = std::min(it->block->LineCount() - local, end - line);
-        it->block->Lines(local, take, out);
+        visit(*it->block, local, take);
         line += take;
     }
+}
+
+void ResultsDocument::Lines(std::int64_t first, std::int64_t count,
+                            const std::function<void(std::string_view)>& out) const
+{
+    ForEachBlockRange(first, count, [&](const ResultsBlock& block, std::int64_t local, std::int64_t take) {
+        block.Lines(local, take, out);
+    });
+}
+
+void ResultsDocument::LineSlices(std::int64_t first, std::int64_t count, std::int64_t column, std::int64_t width,
+                                 const LineSliceSink& out) const
+{
+    ForEachBlockRange(first, count, [&](const ResultsBlock& block, std::int64_t local, std::int64_t take) {
+        block.LineSlices(local, take, column, width, out);
+    });
 }
 
 void ResultsDocument::ForEachLine(const std::function<void(std::string_view)>& out) const

@@ -12,6 +12,9 @@
 
 namespace zv {
 
+// Receives a window onto one line and the line's length in characters.
+using LineSliceSink = std::function<void(std::string_view slice, std::int64_t lineLength)>;
+
 class ResultsBlock {
 public:
     virtual ~ResultsBlock() = default;
@@ -22,6 +25,12 @@ public:
     // override it when whole ranges are cheaper than single lines.
     virtual void Lines(std::int64_t first, std::int64_t count,
                        const std::function<void(std::string_view)>& out) const;
+    // Characters column … column + width − 1 of lines first … first + count − 1,
+    // each cut to its line, with the line's whole length in characters: what
+    // a view shows of lines far wider than itself. Blocks whose lines are long
+    // override it to produce the window without the whole line.
+    virtual void LineSlices(std::int64_t first, std::int64_t count, std::int64_t column, std::int64_t width,
+                            const LineSliceSink& out) const;
 };
 
 class ResultsDocument {
@@ -42,6 +51,10 @@ public:
     void ForEachLine(const std::function<void(std::string_view)>& out) const;
     // Lines first … first + count − 1 (clipped to the document).
     void Lines(std::int64_t first, std::int64_t count, const std::function<void(std::string_view)>& out) const;
+    // Windows onto lines first … first + count − 1 (clipped to the document),
+    // see ResultsBlock::LineSlices.
+    void LineSlices(std::int64_t first, std::int64_t count, std::int64_t column, std::int64_t width,
+                    const LineSliceSink& out) const;
 
 private:
     struct Entry {
@@ -51,6 +64,10 @@ private:
     // Plain lines are gathered into a text block until the next matrix block.
     class TextBlock;
     TextBlock& OpenTextBlock();
+    // Calls visit for the part of each block within lines first … first + count − 1.
+    void ForEachBlockRange(
+        std::int64_t first, std::int64_t count,
+        const std::function<void(const ResultsBlock& block, std::int64_t local, std::int64_t take)>& visit) const;
 
     std::vector<Entry> entries_;
     TextBlock* openText_ = nullptr;  // the last entry, while it is a text block

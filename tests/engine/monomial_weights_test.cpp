@@ -11,6 +11,7 @@
 #include "full_matrix_reference.h"
 #include "numeric/degree_difference.h"
 #include "numeric/exponent_combinations.h"
+#include "report/printf_format.h"
 
 namespace zv {
 namespace {
@@ -117,6 +118,51 @@ TEST(MonomialWeights, PrintedRowMatchesTheCellFormat)
     std::string row;
     weights.AppendPrintedRow(row, 0);
     EXPECT_EQ(row, "       0     1     1");
+}
+
+// Printed rows are made of the cells of each column's entry, and a window onto
+// a row is that part of the row, whatever width its cells have: the noisy
+// weightings give cells such as "1.6e-10" and the scaled ones "1.2e+02".
+TEST(MonomialWeights, PrintedRowsAndWindowsAreTheCellsOfTheEntries)
+{
+    std::mt19937 rng(4711);
+    for (int trial = 0; trial < 60; ++trial) {
+        const int n = 1 + int(rng() % 4);
+        const int p = 1 + int(rng() % 3);
+        const int first = int(rng() % n);
+        NRMat<int> E(CombinationCount(n, p), n);
+        ExponentCombinations(n, p, E);
+        NRMat<double> X = RandomForms(rng, n, trial % 3 == 0);
+        if (trial % 3 == 1)
+            for (int i = 0; i < n; ++i)
+                for (int k = 0; k < n; ++k) X[i][k] *= 37.0;
+        MonomialWeights weights(E, X, X, first);
+        SCOPED_TRACE("trial " + std::to_string(trial));
+
+        MonomialWeights::PrintScratch scratch;  // shared by all rows, as when saving
+        std::vector<char> buffer(weights.PrintedRowRoom());
+        for (int row = 0; row < weights.Count(); ++row) {
+            std::string expected = "  ";
+            for (int col = 0; col < weights.Count(); ++col) {
+                expected += "  ";
+                AppendCell42g(expected, weights.Entry(row, col));
+            }
+            const char* end = weights.WritePrintedRow(buffer.data(), row, scratch);
+            ASSERT_EQ(std::string(buffer.data(), std::size_t(end - buffer.data())), expected) << row;
+
+            const std::int64_t length = std::int64_t(expected.size());
+            const std::int64_t columns[] = {0, 1, 2, 3, 7, length / 2, length - 3, length - 1, length, length + 5};
+            const std::int64_t widths[] = {0, 1, 5, 13, length};
+            std::string slice;
+            for (std::int64_t column : columns)
+                for (std::int64_t width : widths) {
+                    ASSERT_EQ(weights.PrintedRowSlice(row, column, width, scratch, slice), length);
+                    const std::string want =
+                        column < length ? expected.substr(std::size_t(column), std::size_t(width)) : std::string();
+                    ASSERT_EQ(slice, want) << row << " " << column << " " << width;
+                }
+        }
+    }
 }
 
 TEST(MonomialClasses, ItemTextIsABlankBeforeEveryExponent)

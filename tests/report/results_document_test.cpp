@@ -43,6 +43,39 @@ TEST(ResultsDocument, LinesComeFromTextAndMatrixBlocksInOrder)
     EXPECT_EQ(clipped.size(), 2u);
 }
 
+// Windows count characters, not bytes: "Nás1" is four characters wide.
+TEST(ResultsDocument, LineSlicesCutEveryLineByCharacters)
+{
+    ResultsDocument doc;
+    doc.AddLine("Matice Nás1:");
+    NRMat<int> m(1, 2);
+    m[0][0] = 7;
+    m[0][1] = 123456;
+    PrintIntMatrix(doc, m, "Kombinací");
+    struct Case {
+        std::int64_t column, width;
+        std::vector<std::string> slices;
+    };
+    const Case cases[] = {
+        {0, 100, {"Matice Nás1:", "", "Kombinací:", "       7  123456"}},
+        {8, 3, {"ás1", "", "í:", "  1"}},
+        {9, 1, {"s", "", ":", " "}},
+        {10, 0, {"", "", "", ""}},
+        {12, 50, {"", "", "", "3456"}},
+    };
+    const std::vector<std::int64_t> lengths = {12, 0, 10, 16};
+    for (const Case& c : cases) {
+        std::vector<std::string> slices;
+        std::vector<std::int64_t> seenLengths;
+        doc.LineSlices(0, 10, c.column, c.width, [&](std::string_view slice, std::int64_t length) {
+            slices.emplace_back(slice);
+            seenLengths.push_back(length);
+        });
+        EXPECT_EQ(slices, c.slices) << c.column << " " << c.width;
+        EXPECT_EQ(seenLengths, lengths);
+    }
+}
+
 TEST(ResultsDocument, PrintedCopyDoesNotFollowLaterChangesOfTheMatrix)
 {
     ResultsDocument doc;
