@@ -3,14 +3,15 @@
 # the benchmarks, and ends with one table of every case, ratio and target.
 #
 #   bench/run.sh            every case (needs about 7 GB free beside the output)
-#   bench/run.sh --quick    without the two runs of four compounds at degree 27 with files
+#   bench/run.sh --quick    without the 5.97 GB case (four compounds at degree 27 with -r)
 #
 # BUILD_DIR (default build-bench) is the Release build it makes; OUT_DIR
 # (default $BUILD_DIR/bench-out) is where the results files and the dd files
-# go, each deleted right after it was measured. Times are wall-clock seconds,
-# peak memory is the maximum resident set of /usr/bin/time -v, and "dd" is
-# `dd conv=fsync` of the same number of bytes into the same folder, run just
-# after the case: on a shared machine only these ratios mean something.
+# go, each deleted right after it was measured. Times are wall-clock seconds
+# (and the CPU seconds, user + system, of the same run), peak memory is the
+# maximum resident set of /usr/bin/time -v, and "dd" is `dd conv=fsync` of the
+# same number of bytes into the same folder, run just after the case: on a
+# shared machine only these ratios mean something.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -26,7 +27,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_GUI=ON -DZV_BUILD_TESTS=OFF \
     -DZV_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" -j2 --target zirivorividerad-cli zv_bench >/dev/null
+cmake --build "$build" -j2 --target zirivorividerad-cli zv_bench zv_view_bench >/dev/null
 cli=$build/src/cli/zirivorividerad-cli
 mkdir -p "$out"
 rm -f "$out"/*
@@ -56,8 +57,9 @@ run_case() {
     start=$(now)
     /usr/bin/time -v -o "$out/time.txt" "$cli" "$@" >"$sink"
     end=$(now)
-    local wall peak bytes=0
+    local wall cpu peak bytes=0
     wall=$(calc "$end - $start" 3)
+    cpu=$(awk -F': ' '/User time|System time/ { s += $2 } END { printf "%.2f", s }' "$out/time.txt")
     peak=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$out/time.txt")
     for f in "$out"/results.txt "$out"/stdout.txt; do
         [ -f "$f" ] && bytes=$((bytes + $(stat -c %s "$f")))
@@ -70,7 +72,7 @@ run_case() {
     fi
     local verdict
     verdict=$(check "$target" "$wall" "$peak" "$ratio")
-    rows+=("$(printf '%-34s %9s %9s %15s %9s %7s  %-24s %s' "$name" "$wall" "$peak" "$bytes" "$dd" "$ratio" "$target" "$verdict")")
+    rows+=("$(printf '%-34s %9s %7s %9s %15s %9s %7s  %-20s %s' "$name" "$wall" "$cpu" "$peak" "$bytes" "$dd" "$ratio" "$target" "$verdict")")
     echo "${rows[-1]}"
 }
 
@@ -90,7 +92,7 @@ check() {
     [ $ok = 1 ] && echo ok || echo MISSED
 }
 
-header=$(printf '%-34s %9s %9s %15s %9s %7s  %-24s %s' case "wall s" "peak MB" "bytes" "dd s" "ratio" target "")
+header=$(printf '%-34s %9s %7s %9s %15s %9s %7s  %-20s %s' case "wall s" "cpu s" "peak MB" "bytes" "dd s" "ratio" target "")
 echo "load before: $(uptime)"
 echo "$header"
 twenty=bench/cases/twenty_compounds.txt
@@ -114,9 +116,10 @@ echo "load after: $(uptime)"
 # The benchmarks: Google Benchmark's own table, then the ratios of their CPU
 # times (on a shared machine the wall-clock times mostly show the load).
 "$build/bench/zv_bench" --benchmark_out="$out/bench.csv" --benchmark_out_format=csv
+"$build/bench/zv_view_bench" --benchmark_out="$out/view_bench.csv" --benchmark_out_format=csv
 bench_rows=$(awk -F',' '
     function ms(t, unit) { return unit == "ns" ? t / 1e6 : unit == "us" ? t / 1e3 : unit == "s" ? t * 1e3 : t }
-    /^"BM_/ { gsub(/"/, "", $1); time[$1] = ms($4, $5) }
+    /^"BM_/ { gsub(/"/, "", $1); time[$1] = ms($4, $5); wall[$1] = ms($3, $5) }
     END {
         for (name in time) {
             if (name ~ /^BM_ClassesAndPairsOnDemand\//) {
@@ -127,11 +130,11 @@ bench_rows=$(awk -F',' '
                         full / time[name], (n == 3003 ? (full / time[name] >= 20 ? "target >= 20 x: ok" : "target >= 20 x: MISSED") : "")
             }
             if (name ~ /^BM_ResultsViewWindow\//)
-                printf "%-34s %9.3f ms cpu  %s\n", "results view window " substr(name, index(name, "/") + 1), time[name],
-                    (time[name] < 5 ? "target < 5 ms: ok" : "target < 5 ms: MISSED")
+                printf "%-34s %9.3f ms cpu (%.3f ms wall)  %s\n", "results view window " substr(name, index(name, "/") + 1),
+                    time[name], wall[name], (time[name] < 5 ? "target < 5 ms: ok" : "target < 5 ms: MISSED")
         }
-    }' "$out/bench.csv" | sort)
-rm -f "$out/bench.csv"
+    }' "$out/bench.csv" "$out/view_bench.csv" | sort)
+rm -f "$out/bench.csv" "$out/view_bench.csv"
 
 echo
 echo "== Summary ($(nproc) cores; load: $(cut -d' ' -f1-3 /proc/loadavg)) =="

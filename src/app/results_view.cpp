@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 
 #include "app/app_texts.h"
 
@@ -163,16 +164,27 @@ void ResultsView::fetchVisibleLines()
     const std::int64_t count = lineCount();
     const std::int64_t first = std::min(top_, count);
     const std::int64_t end = std::min(count, first + visibleLineCount() + 1);
+    const int columns = visibleColumnCount() + 1;
+    if (left_ != cacheLeft_ || columns != cacheColumns_) {
+        // Another horizontal window: nothing fetched so far is of use.
+        cache_.clear();
+        cacheLeft_ = left_;
+        cacheColumns_ = columns;
+    }
     const std::int64_t oldFirst = cacheFirst_;
     const std::int64_t oldEnd = cacheFirst_ + std::int64_t(cache_.size());
     if (first == oldFirst && end == oldEnd) return;
 
+    // Only the visible columns of each line are fetched: a line of the
+    // largest documents is hundreds of thousands of characters long.
     std::vector<QString> lines;
     lines.reserve(std::size_t(end - first));
+    std::int64_t widest = maxColumns_;
     auto fetch = [&](std::int64_t from, std::int64_t to) {
         if (to > from && doc_)
-            doc_->Lines(from, to - from, [&](std::string_view line) {
-                lines.push_back(QString::fromUtf8(line.data(), qsizetype(line.size())));
+            doc_->LineSlices(from, to - from, left_, columns, [&](std::string_view slice, std::int64_t length) {
+                lines.push_back(QString::fromUtf8(slice.data(), qsizetype(slice.size())));
+                widest = std::max(widest, length);
             });
     };
     const std::int64_t keepFirst = std::max(first, oldFirst);
@@ -187,13 +199,20 @@ void ResultsView::fetchVisibleLines()
     cache_ = std::move(lines);
     cacheFirst_ = first;
 
-    int widest = maxColumns_;
-    for (const QString& line : cache_) widest = std::max(widest, int(line.size()));
     if (widest > maxColumns_) {
-        maxColumns_ = widest;
+        maxColumns_ = int(std::min<std::int64_t>(widest, std::numeric_limits<int>::max() / 2));
         // The scroll bars may change the viewport: not from inside a paint.
         QTimer::singleShot(0, this, [this] { updateScrollBars(); });
     }
+}
+
+QStringList ResultsView::visibleText()
+{
+    fetchVisibleLines();
+    QStringList text;
+    const std::int64_t visibleEnd = top_ + visibleLineCount();
+    for (std::size_t i = 0; i < cache_.size() && cacheFirst_ + std::int64_t(i) < visibleEnd; ++i) text << cache_[i];
+    return text;
 }
 
 void ResultsView::paintEvent(QPaintEvent*)
@@ -202,7 +221,6 @@ void ResultsView::paintEvent(QPaintEvent*)
     QPainter painter(viewport());
     painter.setFont(font());
     const QPalette& pal = palette();
-    const int columns = visibleColumnCount() + 1;
     const std::int64_t selFirst = selectionFirst();
     const std::int64_t selLast = selectionLast();
     for (std::size_t i = 0; i < cache_.size(); ++i) {
@@ -213,7 +231,7 @@ void ResultsView::paintEvent(QPaintEvent*)
         if (selected) painter.fillRect(rect, pal.brush(QPalette::Highlight));
         painter.setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
         const QString& text = cache_[i];
-        if (left_ < text.size()) painter.drawText(kMargin, y + ascent_, text.mid(left_, columns));
+        if (!text.isEmpty()) painter.drawText(kMargin, y + ascent_, text);
         if (line == cursor_ && hasFocus()) {
             QPen pen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
             pen.setStyle(Qt::DotLine);

@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     int visibleColumnCount() const;
     // Columns of the longest line seen so far: the horizontal extent.
     int knownWidth() const { return maxColumns_; }
+    // What the view shows now: the visible columns of each visible line.
+    QStringList visibleText();
 
     // The cursor line and the selected range of lines (first ≤ last).
     std::int64_t currentLine() const { return cursor_; }
@@ -77,7 +80,8 @@ private:
     void setLeft(int left);
     void moveCursorTo(std::int64_t line, bool extend);
     void ensureCursorVisible();
-    // Brings the visible lines into the cache, reusing what overlaps.
+    // Brings the visible columns of the visible lines into the cache,
+    // reusing the lines fetched for the same columns.
     void fetchVisibleLines();
 
     std::shared_ptr<const ResultsDocument> doc_;
@@ -100,6 +104,8 @@ private:
     int wheelRemainderX_ = 0;
 
     std::int64_t cacheFirst_ = 0;
+    int cacheLeft_ = 0;     // the first column and the number of columns of the cached text
+    int cacheColumns_ = 0;
     std::vector<QString> cache_;
 };
 

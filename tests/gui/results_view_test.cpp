@@ -33,6 +33,27 @@ private:
     int longWidth_;
 };
 
+// Lines of a hundred million characters: character c of every line is the
+// digit c % 10. Only windows can be had; asking for a whole line fails.
+class EndlessLinesBlock : public zv::ResultsBlock {
+public:
+    static constexpr std::int64_t kLength = 100'000'000;
+    std::int64_t LineCount() const override { return 1000; }
+    std::string Line(std::int64_t) const override
+    {
+        ++wholeLines;
+        return {};
+    }
+    void LineSlices(std::int64_t, std::int64_t count, std::int64_t column, std::int64_t width,
+                    const zv::LineSliceSink& out) const override
+    {
+        std::string slice;
+        for (std::int64_t c = column; c < std::min(kLength, column + width); ++c) slice += char('0' + c % 10);
+        for (std::int64_t i = 0; i < count; ++i) out(slice, kLength);
+    }
+    mutable int wholeLines = 0;
+};
+
 struct View {
     explicit View(std::int64_t lines, int longWidth = 50)
     {
@@ -74,6 +95,7 @@ private slots:
     void mouseAndShiftSelectLinesAndCopyCopiesThem();
     void enormousSelectionIsNotCopied();
     void sameDocumentAgainKeepsThePosition();
+    void wideLinesAreShownThroughWindows();
 };
 
 void ResultsViewTest::hugeDocumentFetchesOnlyWhatIsVisible()
@@ -243,6 +265,35 @@ void ResultsViewTest::sameDocumentAgainKeepsThePosition()
     view.setDocument(other);  // replaced: back to the top
     QCOMPARE(view.topLine(), qint64(0));
     QCOMPARE(view.lineCount(), qint64(1));
+}
+
+void ResultsViewTest::wideLinesAreShownThroughWindows()
+{
+    auto doc = std::make_shared<zv::ResultsDocument>();
+    doc->AddLine("Matice L12:");
+    auto block = std::make_shared<EndlessLinesBlock>();
+    doc->AddBlock(block);
+    ResultsView view;
+    view.resize(400, 300);
+    view.setDocument(doc);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QApplication::processEvents();
+    QCOMPARE(view.knownWidth(), int(EndlessLinesBlock::kLength));
+    QCOMPARE(view.horizontalScrollBar()->maximum(), view.knownWidth() - view.visibleColumnCount() + 1);
+
+    for (const int left : {0, 123'456'789 % int(EndlessLinesBlock::kLength), view.horizontalScrollBar()->maximum()}) {
+        view.horizontalScrollBar()->setValue(left);
+        const QStringList shown = view.visibleText();
+        QCOMPARE(shown.size(), view.visibleLineCount());
+        QCOMPARE(shown[0], left < 11 ? QStringLiteral("Matice L12:").mid(left) : QString());
+        QString expected;
+        for (int c = left; c < std::min<qint64>(EndlessLinesBlock::kLength, left + view.visibleColumnCount() + 1); ++c)
+            expected += QChar(u'0' + c % 10);
+        QCOMPARE(shown[1], expected);
+        view.grab();
+    }
+    QCOMPARE(block->wholeLines, 0);
 }
 
 QTEST_MAIN(ResultsViewTest)
