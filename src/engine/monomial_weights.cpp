@@ -97,6 +97,11 @@ void MonomialWeights::GroupColumns()
         groupOfColumn_[std::size_t(col)] = int(groupSize_.size()) - 1;
         ++groupSize_.back();
     }
+    const std::size_t groups = groupSize_.size();
+    groupWeights_.resize(std::size_t(forms_) * groups);
+    for (std::size_t g = 0; g < groups; ++g)
+        for (int f = 0; f < forms_; ++f)
+            groupWeights_[std::size_t(f) * groups + g] = w1_[std::size_t(groupFirstColumn_[g]) * forms_ + f];
 }
 
 double MonomialWeights::RawEntry(int row, const double* w1) const
@@ -143,13 +148,26 @@ std::size_t MonomialWeights::PrintedRowRoom() const
 std::int64_t MonomialWeights::FormatGroupCells(int row, PrintScratch& scratch) const
 {
     constexpr std::size_t kSlot = Cell42gCache::kWriteRoom;
-    scratch.groupCells.resize(groupSize_.size() * kSlot);
+    const std::size_t groups = groupSize_.size();
+    // The entry of each group is the very double of each of its columns, as
+    // Entry forms it: the same operands added form by form in the same
+    // order. Taking one form over all groups at a time lets the loop run on
+    // whole vectors.
+    std::vector<double>& entries = scratch.groupEntries;
+    entries.assign(groups, 0.0);
+    for (int f = 0; f < forms_; ++f) {
+        const double* w1 = groupWeights_.data() + std::size_t(f) * groups;
+        const double w2 = w2_[std::size_t(row) * forms_ + f];
+        for (std::size_t g = 0; g < groups; ++g) entries[g] = entries[g] + std::fabs(w1[g] - w2);
+    }
+    for (double& entry : entries) entry = std::fabs(entry) < kTolerance ? 0.0 : entry;
+
+    scratch.groupCells.resize(groups * kSlot);
     scratch.uniformCells = true;
     std::int64_t length = 2;
-    for (std::size_t g = 0; g < groupSize_.size(); ++g) {
-        // The group's entry is the very double of each of its columns: the same operands in the same order.
+    for (std::size_t g = 0; g < groups; ++g) {
         char* slot = scratch.groupCells.data() + g * kSlot;
-        const int cellLength = int(scratch.cache.Write(slot, Entry(row, groupFirstColumn_[g])) - slot);
+        const int cellLength = int(scratch.cache.Write(slot, entries[g]) - slot);
         slot[kSlot - 1] = char(cellLength);
         length += groupSize_[g] * cellLength;
         scratch.uniformCells = scratch.uniformCells && cellLength == 6;

@@ -41,7 +41,8 @@ public:
     // Work space of the printing below, kept from row to row.
     struct PrintScratch {
         Cell42gCache cache;            // formatted cells of recent values
-        std::vector<char> groupCells;  // this row's cell per weight group, one cache slot each
+        std::vector<double> groupEntries;  // this row's entry per weight group
+        std::vector<char> groupCells;      // this row's cell per weight group, one cache slot each
         bool uniformCells = true;      // every cell of this row is two blanks and 4 characters
     };
 
@@ -77,6 +78,7 @@ private:
     std::vector<int> groupOfColumn_;    // columns with bitwise equal w1 share a group
     std::vector<int> groupFirstColumn_;  // a column of each group
     std::vector<std::int64_t> groupSize_;
+    std::vector<double> groupWeights_;  // [form * groups + group], the groups' weights under X1
 };
 
 }  // namespace zv
