@@ -5,6 +5,9 @@
 #   bench/run.sh            every case (needs about 7 GB free beside the output)
 #   bench/run.sh --quick    without the 5.97 GB case (four compounds at degree 27 with -r)
 #
+# Each case runs REPEAT times (default 3), each time followed by its dd, and
+# the shortest times are shown, the largest peak: the machine is shared and
+# noisy, and the shortest time is the one least disturbed.
 # BUILD_DIR (default build-bench) is the Release build it makes; OUT_DIR
 # (default $BUILD_DIR/bench-out) is where the results files and the dd files
 # go, each deleted right after it was measured. Times are wall-clock seconds
@@ -22,6 +25,7 @@ source tools/ensure_packages.sh
 ensure_packages time
 
 build=${BUILD_DIR:-build-bench}
+repeat=${REPEAT:-3}
 out=${OUT_DIR:-$build/bench-out}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
@@ -48,28 +52,44 @@ time_dd() {
     calc "$end - $start" 3
 }
 
-# case NAME TARGET STDOUT ARG...: runs the command line, STDOUT "null" or "file".
-run_case() {
-    local name=$1 target=$2 stdout=$3; shift 3
+# run_once STDOUT ARG...: one run of the command line; prints "wall cpu peak bytes".
+run_once() {
+    local stdout=$1; shift
     local sink=/dev/null
     [ "$stdout" = file ] && sink=$out/stdout.txt
-    local start end
+    local start end bytes=0
     start=$(now)
     /usr/bin/time -v -o "$out/time.txt" "$cli" "$@" >"$sink"
     end=$(now)
-    local wall cpu peak bytes=0
-    wall=$(calc "$end - $start" 3)
-    cpu=$(awk -F': ' '/User time|System time/ { s += $2 } END { printf "%.2f", s }' "$out/time.txt")
-    peak=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$out/time.txt")
     for f in "$out"/results.txt "$out"/stdout.txt; do
         [ -f "$f" ] && bytes=$((bytes + $(stat -c %s "$f")))
     done
-    rm -f "$out"/results.txt "$out"/stdout.txt "$out/time.txt"
-    local dd="-" ratio="-"
-    if [ "$bytes" -gt 0 ]; then
-        dd=$(time_dd "$bytes")
-        ratio=$(calc "$wall / $dd")
-    fi
+    rm -f "$out"/results.txt "$out"/stdout.txt
+    echo "$(calc "$end - $start" 3)" \
+        "$(awk -F': ' '/User time|System time/ { s += $2 } END { printf "%.2f", s }' "$out/time.txt")" \
+        "$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$out/time.txt")" \
+        "$bytes"
+    rm -f "$out/time.txt"
+}
+
+min() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a + 0 < b + 0) ? a : b }'; }
+max() { awk -v a="$1" -v b="$2" 'BEGIN { print (b == "" || a + 0 > b + 0) ? a : b }'; }
+
+# run_case NAME TARGET STDOUT ARG...: the case REPEAT times, each run followed
+# by a dd of as many bytes; STDOUT is "null" or "file".
+run_case() {
+    local name=$1 target=$2 stdout=$3; shift 3
+    local wall="" cpu="" peak="" bytes=0 dd="-" ratio="-" w c p b d
+    for ((i = 0; i < repeat; ++i)); do
+        read -r w c p b < <(run_once "$stdout" "$@")
+        [ -n "${b:-}" ] || { echo "$name: the command line failed" >&2; exit 1; }
+        wall=$(min "$w" "$wall"); cpu=$(min "$c" "$cpu"); peak=$(max "$p" "$peak"); bytes=$b
+        if [ "$bytes" -gt 0 ]; then
+            d=$(time_dd "$bytes")
+            if [ "$dd" = "-" ]; then dd=$d; else dd=$(min "$d" "$dd"); fi
+        fi
+    done
+    [ "$dd" != "-" ] && ratio=$(calc "$wall / $dd")
     local verdict
     verdict=$(check "$target" "$wall" "$peak" "$ratio")
     rows+=("$(printf '%-34s %9s %7s %9s %15s %9s %7s  %-20s %s' "$name" "$wall" "$cpu" "$peak" "$bytes" "$dd" "$ratio" "$target" "$verdict")")
@@ -93,7 +113,7 @@ check() {
 }
 
 header=$(printf '%-34s %9s %7s %9s %15s %9s %7s  %-20s %s' case "wall s" "cpu s" "peak MB" "bytes" "dd s" "ratio" target "")
-echo "load before: $(uptime)"
+echo "load before: $(uptime); each case $repeat times, shortest times shown"
 echo "$header"
 twenty=bench/cases/twenty_compounds.txt
 four=bench/cases/four_compounds.txt

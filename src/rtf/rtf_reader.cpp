@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -156,15 +157,27 @@ enum class Word {
     Character,
 };
 
+// Control words are short: FNV-1a is quicker for them than the general string hash.
+struct ControlWordHash {
+    std::size_t operator()(std::string_view name) const noexcept
+    {
+        std::uint64_t hash = 14695981039346656037ull;
+        for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        return std::size_t(hash);
+    }
+};
+
 struct WordInfo {
     Word word;
     char32_t character = 0;  // for Word::Character
 };
 
-const std::unordered_map<std::string_view, WordInfo>& Words()
+using WordTable = std::unordered_map<std::string_view, WordInfo, ControlWordHash>;
+
+const WordTable& Words()
 {
-    static const std::unordered_map<std::string_view, WordInfo> words = [] {
-        std::unordered_map<std::string_view, WordInfo> w;
+    static const WordTable words = [] {
+        WordTable w;
         for (std::string_view name : {"par", "line", "sect", "page", "row"}) w[name] = {Word::Paragraph};
         for (std::string_view name : {"tab", "cell"}) w[name] = {Word::Tab};
         w["b"] = {Word::Bold};
@@ -213,6 +226,8 @@ const std::unordered_map<std::string_view, WordInfo>& Words()
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Printable ASCII that stands for itself in RTF text.
+bool IsPlainText(char c) { return c >= 0x20 && c < 0x7F && c != '\\' && c != '{' && c != '}'; }
 int HexValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -257,6 +272,12 @@ public:
                 if (groups_.empty()) break;  // the document group is closed
             } else if (c == '\\') {
                 ReadControl();
+            } else if (IsPlainText(c) && InText() && pendingSkip_ == 0 && highSurrogate_ == 0) {
+                // A stretch of printable ASCII joins the text at once, as it
+                // would character by character.
+                const std::size_t start = pos_ - 1;
+                while (pos_ < in_.size() && IsPlainText(in_[pos_])) ++pos_;
+                AppendText(in_.substr(start, pos_ - start));
             } else if (c != '\r' && c != '\n') {
                 Byte(static_cast<unsigned char>(c));
             }
