@@ -143,13 +143,15 @@ void RunEquationStage(ComputationHost& host, Session& session, const StageInput&
 
     // The document is Windows-1250 RTF, read back into the view's runs. Each
     // form of a long equation's text is released as soon as the next exists.
-    // The legend says what the a_i are, so the document reads on its own.
+    // The legend says what the a_i are, so the document reads on its own; it
+    // follows in the room kept for it, so the long equation is not moved.
+    const StyledText legend = EquationLegend(CompoundsInRunOrder(host), in.p);
     StyledText equation;
     {
         const std::string document = Utf8ToCp1250(RtfDocument(std::exchange(text.rtfBody, {})));
-        equation = ReadRtf(document);
+        equation = ReadRtf(document, legend.size() + 2);
     }
-    host.PublishEquation(WithLegend(std::move(equation), EquationLegend(CompoundsInRunOrder(host), in.p)));
+    host.PublishEquation(WithLegend(std::move(equation), legend));
 }
 
 }  // namespace zv

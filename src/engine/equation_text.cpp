@@ -1,5 +1,9 @@
 #include "engine/equation_text.h"
 
+#include <charconv>
+#include <initializer_list>
+#include <string_view>
+
 #include "report/printf_format.h"
 #include "rtf/rtf_styled.h"
 
@@ -11,6 +15,23 @@ std::string Sub(long long value) { return RtfStyled(Int(value), kSubscript); }
 std::string Sup(const std::string& text) { return RtfStyled(text, kSuperscript); }
 std::string Italic(const char* letter) { return RtfStyled(letter, kBaseline, false, true); }
 
+// The terms of a long equation (tens of thousands) are appended piece by
+// piece, without a temporary string per piece.
+struct IntText {
+    explicit IntText(long long value) : length(std::size_t(std::to_chars(text, text + sizeof text, value).ptr - text)) {}
+    std::string_view View() const { return {text, length}; }
+    char text[24];
+    std::size_t length;
+};
+void AppendInt(std::string& out, long long value) { out += IntText(value).View(); }
+void AppendSub(std::string& out, long long value) { AppendRtfStyled(out, IntText(value).View(), kSubscript); }
+void AppendSup(std::string& out, long long value) { AppendRtfStyled(out, IntText(value).View(), kSuperscript); }
+void AppendItalic(std::string& out, const char* letter) { AppendRtfStyled(out, letter, kBaseline, false, true); }
+void Append(std::string& out, std::initializer_list<std::string_view> pieces)
+{
+    for (std::string_view piece : pieces) out += piece;
+}
+
 // "%.15g" with the user's decimal separator.
 std::string GeneralNumber(double value, char decimalSeparator)
 {
@@ -21,6 +42,11 @@ std::string GeneralNumber(double value, char decimalSeparator)
 }
 
 struct TwoForms {
+    void Clear()
+    {
+        plain.clear();
+        rich.clear();
+    }
     std::string plain;
     std::string rich;
 };
@@ -32,11 +58,14 @@ void AppendMonomial(TwoForms& part, bool& first, const std::vector<int>& exponen
         const int e = exponents[c];
         if (e == 0) continue;
         if (!first) part.plain += " * ";
-        part.plain += "a" + Int(long(c) + 1);
-        part.rich += Italic("a") + Sub(long(c) + 1);
+        part.plain += 'a';
+        AppendInt(part.plain, long(c) + 1);
+        AppendItalic(part.rich, "a");
+        AppendSub(part.rich, long(c) + 1);
         if (e > 1) {
-            part.plain += "^" + Int(e);
-            part.rich += Sup(Int(e));
+            part.plain += '^';
+            AppendInt(part.plain, e);
+            AppendSup(part.rich, e);
         }
         first = false;
     }
@@ -51,31 +80,37 @@ EquationText BuildEquationText(int compoundCount, int keyCount, const std::vecto
     std::string body = RtfStyled("J=", kBaseline, true);
     bool written = false;
 
+    TwoForms name, left, right;  // the parts of one term, their room kept from term to term
     for (const ExponentPair& pair : pairs) {
         const std::vector<int>& t = pair.keep;
         const std::vector<int>& x = pair.excluded;
 
-        TwoForms name{"k", RtfStyled("k", kBaseline, true)};
+        name.Clear();
+        name.plain += 'k';
+        AppendRtfStyled(name.rich, "k", kBaseline, true);
         for (int c = 0; c < compoundCount; ++c) {
-            name.plain += Int(t[std::size_t(c)]);
-            name.rich += Sub(t[std::size_t(c)]);
+            AppendInt(name.plain, t[std::size_t(c)]);
+            AppendSub(name.rich, t[std::size_t(c)]);
         }
 
-        TwoForms left;
+        left.Clear();
         bool first = true;
         AppendMonomial(left, first, t);
 
-        TwoForms right;
+        right.Clear();
         first = true;
         for (int c = 0; c < keyCount; ++c) {
             const int e = t[std::size_t(c)] - x[std::size_t(c)];
             if (e == 0) continue;
             if (!first) right.plain += " * ";
-            right.plain += "L" + Int(c + 1);
-            right.rich += Italic("L") + Sub(c + 1);
+            right.plain += 'L';
+            AppendInt(right.plain, c + 1);
+            AppendItalic(right.rich, "L");
+            AppendSub(right.rich, c + 1);
             if (e != 1) {
-                right.plain += "^" + Int(e);
-                right.rich += Sup(Int(e));
+                right.plain += '^';
+                AppendInt(right.plain, e);
+                AppendSup(right.rich, e);
             }
             first = false;
         }
@@ -83,15 +118,17 @@ EquationText BuildEquationText(int compoundCount, int keyCount, const std::vecto
 
         const bool hasLeft = !left.plain.empty();
         const bool hasRight = !right.plain.empty();
+        const std::string_view plus = written ? " + " : "";
+        const std::string_view richPlus = written ? "+" : "";
         if (hasRight && hasLeft) {
-            line += (written ? " + " : "") + name.plain + " * (" + left.plain + " - " + right.plain + ") ";
-            body += (written ? "+" : "") + name.rich + "(" + left.rich + "-" + right.rich + ")";
+            Append(line, {plus, name.plain, " * (", left.plain, " - ", right.plain, ") "});
+            Append(body, {richPlus, name.rich, "(", left.rich, "-", right.rich, ")"});
         } else if (hasLeft) {
-            line += (written ? " + " : "") + name.plain + " * " + left.plain;
-            body += (written ? "+" : "") + name.rich + left.rich;
+            Append(line, {plus, name.plain, " * ", left.plain});
+            Append(body, {richPlus, name.rich, left.rich});
         } else if (hasRight) {
-            line += " - " + name.plain + " * " + right.plain;
-            body += "-" + name.rich + right.rich;
+            Append(line, {" - ", name.plain, " * ", right.plain});
+            Append(body, {"-", name.rich, right.rich});
         }
         written = true;
     }

@@ -550,14 +550,14 @@ private:
 
 }  // namespace
 
-StyledText ReadRtf(std::string_view rtf)
+StyledText ReadRtf(std::string_view rtf, std::size_t spareRuns)
 {
     // Counted first, so that the runs of a long equation (close to a million)
     // are allocated once instead of grown by doubling, which held them twice.
     RtfParser counter(rtf, nullptr);
     counter.Parse();
     StyledText runs;
-    runs.reserve(counter.RunCount());
+    runs.reserve(counter.RunCount() + spareRuns);
     RtfParser(rtf, &runs).Parse();
     return runs;
 }

@@ -11,24 +11,21 @@ const char* const kRtfTrailer = "\\par\n}\n";
 
 std::string RtfStyled(const std::string& text, int kind, bool bold, bool italic)
 {
-    std::string prefix;
-    std::string suffix;
-    if (kind == kSubscript) {
-        prefix = "\\sub ";
-        suffix = "\\nosupersub ";
-    } else if (kind == kSuperscript) {
-        prefix = "\\super ";
-        suffix = "\\nosupersub ";
-    }
-    if (bold) {
-        prefix += "\\b ";
-        suffix += "\\b0 ";
-    }
-    if (italic) {
-        prefix += "\\i ";
-        suffix += "\\i0 ";
-    }
-    return prefix + text + suffix;
+    std::string out;
+    AppendRtfStyled(out, text, kind, bold, italic);
+    return out;
+}
+
+void AppendRtfStyled(std::string& out, std::string_view text, int kind, bool bold, bool italic)
+{
+    if (kind == kSubscript) out += "\\sub ";
+    if (kind == kSuperscript) out += "\\super ";
+    if (bold) out += "\\b ";
+    if (italic) out += "\\i ";
+    out += text;
+    if (kind == kSubscript || kind == kSuperscript) out += "\\nosupersub ";
+    if (bold) out += "\\b0 ";
+    if (italic) out += "\\i0 ";
 }
 
 std::string RtfDocument(const std::string& body) { return kRtfHeader + body + kRtfTrailer; }
