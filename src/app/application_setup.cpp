@@ -14,11 +14,21 @@ void SetUpApplication()
     QApplication::setApplicationName(QStringLiteral("zirivorividerad"));
     QApplication::setDesktopFileName(QStringLiteral("zirivorividerad"));
 
-    // The standard buttons and dialogs in the user's language, where Qt has it.
+    InstallQtCzechTexts();
+}
+
+bool InstallQtCzechTexts()
+{
+    // The program speaks Czech whatever the desktop's language: Qt's own
+    // texts (file dialogs, standard buttons, context menus) follow it.
     auto* qtTexts = new QTranslator(qApp);
-    if (qtTexts->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexts);
+    if (!qtTexts->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qtTexts;
+        return false;
+    }
+    QApplication::installTranslator(qtTexts);
+    return true;
 }
 
 }  // namespace zv::gui

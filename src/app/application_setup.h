@@ -1,10 +1,14 @@
 // What every process that shows the main window sets up first: the
-// application's names and Qt's own texts in the user's language.
+// application's names and Qt's own texts in Czech.
 #pragma once
 
 namespace zv::gui {
 
 // Call once, after the QApplication exists.
 void SetUpApplication();
+
+// Loads Qt's own Czech texts (the package qt6-translations-l10n); false when
+// they are not installed, and the standard texts stay English.
+bool InstallQtCzechTexts();
 
 }  // namespace zv::gui

@@ -22,6 +22,7 @@
 #include "app/equation_view.h"
 #include "app/file_names.h"
 #include "app/general_error.h"
+#include "app/recent_files.h"
 #include "app/results_view.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/custom_matrix_dialog.h"
@@ -96,22 +97,29 @@ MainWindow::MainWindow(const QString& helpDocument, QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::createCommand(const char* objectName, const QString& caption, std::function<void()> command)
+QAction* MainWindow::createCommand(const char* objectName, const QString& caption, std::function<void()> command,
+                                   const QKeySequence& shortcut)
 {
     auto* action = new QAction(caption, this);
     action->setObjectName(QString::fromLatin1(objectName));
+    action->setShortcut(shortcut);
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] { RunGuarded(this, command); });
     return action;
 }
 
 void MainWindow::createActions()
 {
-    newFormulasAction_ = createCommand("Novvzorce1", QStringLiteral("Nové &vzorce"), [this] { newFormulas(); });
-    openFormulasAction_ = createCommand("Open1", QStringLiteral("&Načíst vzorce..."), [this] { openFormulas(); });
+    // The desktop's standard keys; F9, which has none, computes.
+    newFormulasAction_ = createCommand("Novvzorce1", QStringLiteral("Nové &vzorce"), [this] { newFormulas(); },
+                                       QKeySequence(QKeySequence::New));
+    openFormulasAction_ = createCommand("Open1", QStringLiteral("&Načíst vzorce..."), [this] { openFormulas(); },
+                                        QKeySequence(QKeySequence::Open));
     saveFormulasAction_ = createCommand("Uloitvzorce1", QStringLiteral("Ul&ožit vzorce"), [this] { saveFormulas(); });
-    saveEquationAction_ = createCommand("Save1", QStringLiteral("&Uložit rovnici"), [this] { saveEquation(); });
-    saveEquationAsAction_ =
-        createCommand("SaveAs1", QStringLiteral("Uložit  rovnici j&ako..."), [this] { saveEquationAs(); });
+    saveEquationAction_ = createCommand("Save1", QStringLiteral("&Uložit rovnici"), [this] { saveEquation(); },
+                                        QKeySequence(QKeySequence::Save));
+    // Save As and Quit have no standard key on every desktop: these are the usual ones.
+    saveEquationAsAction_ = createCommand("SaveAs1", QStringLiteral("Uložit  rovnici j&ako..."),
+                                          [this] { saveEquationAs(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveResultsAction_ =
         createCommand("Uloitmezivsledky1", QStringLiteral("Uložit &mezivýsledky"), [this] { saveResults(); });
     saveResultsAsAction_ = createCommand("Uloitmezivsledkyjako1", QStringLiteral("Uložit m&ezivýsledky jako..."),
@@ -132,10 +140,20 @@ void MainWindow::createActions()
     // The close event asks about an unsaved equation, however the window closes.
     exitAction_ = new QAction(QStringLiteral("&Konec"), this);
     exitAction_->setObjectName(QStringLiteral("Exit1"));
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("Nedavny%1").arg(i + 1));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this,
+                [this, action] { RunGuarded(this, [&] { openRecentFormulas(action->data().toString()); }); });
+        recentFileActions_[std::size_t(i)] = action;
+    }
 
     checkDataAction_ = createCommand("Kontroladat1", QStringLiteral("&Kontrola dat"), [this] { checkData(); });
-    computeAction_ = createCommand("Provstvpoet1", QStringLiteral("&Provést výpočet"), [this] { compute(); });
+    computeAction_ = createCommand("Provstvpoet1", QStringLiteral("&Provést výpočet"), [this] { compute(); },
+                                   QKeySequence(Qt::Key_F9));
     settingsAction_ = createCommand("Nastaven1", QStringLiteral("&Nastavení"), [this] { showSettings(); });
     showEquationAction_ =
         createCommand("Zobrazitvsledek1", QStringLiteral("Zobrazit &rovnici"), [this] { showEquation(); });
@@ -147,7 +165,8 @@ void MainWindow::createActions()
     showResultsAction_->setChecked(false);
 
     aboutAction_ = createCommand("Oprogramu1", QStringLiteral("O &programu"), [this] { showAbout(); });
-    helpAction_ = createCommand("Npovda1", QStringLiteral("&Nápověda"), [this] { showHelp(); });
+    helpAction_ = createCommand("Npovda1", QStringLiteral("&Nápověda"), [this] { showHelp(); },
+                                QKeySequence(QKeySequence::HelpContents));
 }
 
 void MainWindow::createMenus()
@@ -164,6 +183,8 @@ void MainWindow::createMenus()
                            copyEquationLatexAction_, printEquationAction_});
     fileMenu_->addSeparator();
     fileMenu_->addActions({saveResultsAction_, saveResultsAsAction_});
+    recentFilesSeparator_ = fileMenu_->addSeparator();
+    for (QAction* action : recentFileActions_) fileMenu_->addAction(action);
     fileMenu_->addSeparator();
     fileMenu_->addAction(exitAction_);
 
@@ -257,6 +278,14 @@ void MainWindow::ShowError(const std::string& text)
     ShowErrorBox(this, FromUtf8(text));
 }
 
+void MainWindow::FaultyFieldShown(int fieldIndex)
+{
+    // The user fixes the formula at once: typing replaces it.
+    QLineEdit* field = compoundEdits_[std::size_t(fieldIndex)];
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
 SaveAnswer MainWindow::AskSaveEquation()
 {
     if (!equationView_->isModified()) return SaveAnswer::Ok;
@@ -286,10 +315,10 @@ bool MainWindow::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
     return customMatrixDialog_->run(request);
 }
 
-int MainWindow::ChooseExcludedVector(const std::vector<std::string>& items)
+int MainWindow::ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount)
 {
     ArrowWhileAsking arrow(busyDepth_);
-    return vectorExclusionDialog_->choose(items);
+    return vectorExclusionDialog_->choose(items, classNumber, classCount);
 }
 
 void MainWindow::SetBusy(bool busy)
@@ -576,6 +605,7 @@ void MainWindow::newFormulas()
     if (AskSaveEquation() == SaveAnswer::Cancel) return;
     for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, std::string());
     session_.dataChecked = false;
+    compoundEdits_[0]->setFocus();
 }
 
 void MainWindow::openFormulas()
@@ -583,9 +613,30 @@ void MainWindow::openFormulas()
     if (AskSaveEquation() == SaveAnswer::Cancel) return;
     const QString path = chooseFile(*openFormulasDialog(), QStringLiteral("TXT"), false);
     if (path.isEmpty()) return;
+    loadFormulas(path);
+}
+
+void MainWindow::openRecentFormulas(const QString& path)
+{
+    if (AskSaveEquation() == SaveAnswer::Cancel) return;
+    try {
+        loadFormulas(path);
+    } catch (const FileError&) {
+        // A list that cannot be read any more leaves the menu.
+        recentFiles_.removeAll(path);
+        updateRecentFileActions();
+        writeSettings();
+        throw;
+    }
+}
+
+void MainWindow::loadFormulas(const QString& path)
+{
     const CompoundList list = LoadCompoundList(ToLocalPath(path));
     for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, list.fields[std::size_t(k)]);
     session_.dataChecked = false;
+    compoundEdits_[0]->setFocus();
+    rememberRecentFile(path);
     if (list.linesNotLoaded > 0) {
         // The form has 20 fields; formulas beyond them must not vanish unnoticed.
         QMessageBox box(QMessageBox::Information, ApplicationTitle(),
@@ -603,6 +654,33 @@ void MainWindow::saveFormulas()
     std::array<std::string, 20> fields;
     for (int k = 0; k < kMaxCompounds; ++k) fields[std::size_t(k)] = FieldText(k);
     SaveCompoundList(ToLocalPath(path), fields);
+    rememberRecentFile(path);
+}
+
+void MainWindow::rememberRecentFile(const QString& path)
+{
+    recentFiles_ = WithRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath(), kRecentFileCount);
+    updateRecentFileActions();
+    writeSettings();
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        QAction* action = recentFileActions_[std::size_t(i)];
+        const bool used = i < recentFiles_.size();
+        action->setVisible(used);
+        if (!used) continue;
+        const QString& path = recentFiles_[i];
+        // "&1 methanol.txt": a digit to choose it by, the full path in the tip.
+        QString name = FileNamePart(path);
+        name.replace(u'&', QStringLiteral("&&"));
+        action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        action->setData(path);
+        action->setStatusTip(path);
+        action->setToolTip(path);
+    }
+    recentFilesSeparator_->setVisible(!recentFiles_.isEmpty());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -611,6 +689,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     RunGuarded(this, [&] { mayClose = AskSaveEquation() != SaveAnswer::Cancel; });
     if (mayClose) {
         writeSettings();
+        // The help window goes with the program.
+        helpWindow_->close();
         event->accept();
     } else {
         event->ignore();
@@ -649,15 +729,20 @@ void MainWindow::showSettings()
     }
 }
 
-// What persists between starts: the formula notation. The polynomial degree
-// starts at 2 every time.
+// What persists between starts: the formula notation, the window's size and
+// place, and the last compound lists. The polynomial degree starts at 2 every
+// time.
 void MainWindow::readSettings()
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("MainWindow"));
     const bool extended = settings.value(QStringLiteral("extendedNotation"), false).toBool();
     session_.notation = extended ? FormulaNotation::Extended : FormulaNotation::Classic;
+    const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
+    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    recentFiles_ = settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, kRecentFileCount);
     settings.endGroup();
+    updateRecentFileActions();
 }
 
 void MainWindow::writeSettings()
@@ -665,6 +750,8 @@ void MainWindow::writeSettings()
     QSettings settings;
     settings.beginGroup(QStringLiteral("MainWindow"));
     settings.setValue(QStringLiteral("extendedNotation"), session_.notation == FormulaNotation::Extended);
+    settings.setValue(QStringLiteral("geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("recentFiles"), recentFiles_);
     settings.endGroup();
 }
 
@@ -686,7 +773,7 @@ void MainWindow::showResults()
 
 void MainWindow::showAbout() { aboutDialog_->exec(); }
 
-void MainWindow::showHelp() { helpWindow_->exec(); }
+void MainWindow::showHelp() { helpWindow_->showBeside(*this); }
 
 void MainWindow::markDataUnchecked() { session_.dataChecked = false; }
 

@@ -3,6 +3,7 @@
 // and the unsaved-equation prompt. It is the desktop host of the computation run.
 #pragma once
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -41,9 +42,10 @@ public:
     std::string FieldText(int index) const override;
     void SetFieldText(int index, const std::string& text) override;
     void ShowError(const std::string& text) override;
+    void FaultyFieldShown(int fieldIndex) override;
     SaveAnswer AskSaveEquation() override;
     bool ShowCustomMatrixDialog(const CustomMatrixRequest& request) override;
-    int ChooseExcludedVector(const std::vector<std::string>& items) override;
+    int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) override;
     void SetBusy(bool busy) override;
     char DecimalSeparator() const override;
     void ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) override;
@@ -108,13 +110,19 @@ private slots:
 
 private:
     // An action that runs command under the general error handler.
-    QAction* createCommand(const char* objectName, const QString& caption, std::function<void()> command);
+    QAction* createCommand(const char* objectName, const QString& caption, std::function<void()> command,
+                           const QKeySequence& shortcut = QKeySequence());
     void createActions();
     void createMenus();
     void createControls();
     void resetDocuments();
     void readSettings();
     void writeSettings();
+    // Fills the fields from the compound list at path; throws FileError.
+    void loadFormulas(const QString& path);
+    void openRecentFormulas(const QString& path);
+    void rememberRecentFile(const QString& path);
+    void updateRecentFileActions();
     bool saveEquationThroughDialog(const QString& suggestedName);
     bool saveResultsThroughDialog(const QString& suggestedName);
     // Write to path; only a written file becomes the remembered one.
@@ -156,6 +164,10 @@ private:
     QAction* showResultsAction_;
     QAction* aboutAction_;
     QAction* helpAction_;
+    static constexpr int kRecentFileCount = 5;
+    std::array<QAction*, kRecentFileCount> recentFileActions_{};  // "Nedavny1" … "Nedavny5"
+    QAction* recentFilesSeparator_ = nullptr;
+    QStringList recentFiles_;  // full paths, the latest first
 
     QMenu* fileMenu_;
     QMenu* computationMenu_;

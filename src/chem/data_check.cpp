@@ -44,7 +44,10 @@ bool CheckData(const CompoundFields& fields, CompoundTable& table, MessageSink& 
     table.Reset();
     for (int index = 0; index < kMaxCompounds; ++index) {
         const std::string text = fields.FieldText(index);
-        if (!CheckCompound(table, text, index, sink, notation)) return false;
+        if (!CheckCompound(table, text, index, sink, notation)) {
+            sink.FaultyFieldShown(index);
+            return false;
+        }
     }
     if (table.charged) table.AppendChargeRow();
     return true;

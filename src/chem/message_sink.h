@@ -12,6 +12,9 @@ public:
     // A modal message with the caption "Chyba" and the buttons OK and Cancel;
     // which button closes it is never used.
     virtual void ShowError(const std::string& text) = 0;
+    // After the message about a faulty formula: the field (0 … 19) it was
+    // about, so that a window can put the cursor there.
+    virtual void FaultyFieldShown(int /*fieldIndex*/) {}
 };
 
 }  // namespace zv

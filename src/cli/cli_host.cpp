@@ -61,7 +61,7 @@ bool CliHost::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
     throw CliStop(kRejectedMatrixMessage, CliStop::Results::Print);
 }
 
-int CliHost::ChooseExcludedVector(const std::vector<std::string>& items)
+int CliHost::ChooseExcludedVector(const std::vector<std::string>& items, int /*classNumber*/, int /*classCount*/)
 {
     if (nextExclusion_ >= exclusions_.size()) return -1;
     const int answer = exclusions_[nextExclusion_++];

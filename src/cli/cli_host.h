@@ -36,7 +36,7 @@ public:
     void ShowError(const std::string& text) override;
     SaveAnswer AskSaveEquation() override { return SaveAnswer::Ok; }
     bool ShowCustomMatrixDialog(const CustomMatrixRequest& request) override;
-    int ChooseExcludedVector(const std::vector<std::string>& items) override;
+    int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) override;
     void SetBusy(bool) override {}
     char DecimalSeparator() const override { return '.'; }
     void ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) override { results_ = results; }

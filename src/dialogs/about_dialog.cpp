@@ -27,7 +27,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
     authorsLabel_->setObjectName(QStringLiteral("Label2"));
     authorsLabel_->setAlignment(Qt::AlignCenter);
 
-    closeButton_ = new QPushButton(QStringLiteral("Zavřít"), this);
+    closeButton_ = new QPushButton(QStringLiteral("&Zavřít"), this);
     closeButton_->setObjectName(QStringLiteral("Button1"));
     closeButton_->setDefault(true);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);

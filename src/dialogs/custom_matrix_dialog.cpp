@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "gui_support/design_units.h"
@@ -43,11 +45,11 @@ CustomMatrixDialog::CustomMatrixDialog(QWidget* parent) : QDialog(parent)
     matrixEdit_->setTabChangesFocus(true);
     matrixEdit_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
-    reloadButton_ = new QPushButton(QStringLiteral("Načíst"), group_);
+    reloadButton_ = new QPushButton(QStringLiteral("&Načíst"), group_);
     reloadButton_->setObjectName(QStringLiteral("Button1"));
-    automaticButton_ = new QPushButton(QStringLiteral("Automaticky"), group_);
+    automaticButton_ = new QPushButton(QStringLiteral("&Automaticky"), group_);
     automaticButton_->setObjectName(QStringLiteral("Button3"));
-    continueButton_ = new QPushButton(QStringLiteral("Pokračovat"), group_);
+    continueButton_ = new QPushButton(QStringLiteral("&Pokračovat"), group_);
     continueButton_->setObjectName(QStringLiteral("Button4"));
     for (QPushButton* button : {reloadButton_, automaticButton_, continueButton_}) {
         button->setAutoDefault(false);
@@ -71,8 +73,35 @@ CustomMatrixDialog::CustomMatrixDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group_);
 
-    const QSize size = DesignSize(*this, 430, 324).expandedTo(minimumSizeHint());
-    setFixedSize(size);
+    // Resizable; the layout keeps it from becoming smaller than its texts.
+    setSizeGripEnabled(true);
+    resize(DesignSize(*this, 430, 324).expandedTo(minimumSizeHint()));
+}
+
+void CustomMatrixDialog::fitToContent()
+{
+    // Every showing starts from the design size, grown to the caption (the
+    // layout's minimum) and, as far as the screen allows, to the whole matrix.
+    ensurePolished();
+    QSize size = DesignSize(*this, 430, 324).expandedTo(minimumSizeHint());
+    resize(size);
+    // Lay the hidden dialog out now, to know the room the memo gets.
+    layout()->setGeometry(rect());
+    group_->layout()->setGeometry(group_->contentsRect());
+
+    const QFontMetrics metrics(matrixEdit_->font());
+    const QStringList lines = matrixEdit_->toPlainText().split(u'\n');
+    int longest = 0;
+    for (const QString& line : lines) longest = qMax(longest, metrics.horizontalAdvance(line));
+    const int frame = 2 * (int(matrixEdit_->document()->documentMargin()) + matrixEdit_->frameWidth());
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // Two more characters and one more line than the text: room for the cursor.
+    const QSize wanted(longest + 2 * metrics.averageCharWidth() + frame + bar,
+                       int(lines.size() + 1) * metrics.lineSpacing() + frame + bar);
+    size += (wanted - matrixEdit_->size()).expandedTo(QSize(0, 0));
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 bool CustomMatrixDialog::run(const CustomMatrixRequest& request)
@@ -82,6 +111,7 @@ bool CustomMatrixDialog::run(const CustomMatrixRequest& request)
     group_->setTitle(FromUtf8(request.groupCaption));
     descriptionLabel_->setText(FromUtf8(request.description));
     matrixEdit_->setPlainText(JoinLines(request.autoMatrixLines));
+    fitToContent();
     exec();
     request_ = nullptr;
     return accepted_;

@@ -35,6 +35,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Grows the dialog to its caption and its matrix.
+    void fitToContent();
+
     QGroupBox* group_;
     QLabel* descriptionLabel_;
     QPlainTextEdit* matrixEdit_;

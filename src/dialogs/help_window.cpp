@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QScreen>
+#include <QStyle>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -13,13 +15,13 @@
 
 namespace zv::gui {
 
-HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
+// A window of its own beside the main window, not modal: the user follows a
+// worked example in the main window while reading.
+HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("NapovedaST"));
-    // The ampersand belongs to the title.
-    setWindowTitle(QStringLiteral("&Nápověda"));
-    setModal(true);
-    setSizeGripEnabled(true);
+    setWindowTitle(QStringLiteral("Nápověda"));
+    setModal(false);
 
     textView_ = new QTextEdit(this);
     textView_->setObjectName(QStringLiteral("Helpik"));
@@ -31,7 +33,38 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(textView_);
 
-    resize(DesignSize(*this, 438, 360));
+    resize(comfortableSize());
+}
+
+QSize HelpWindow::comfortableSize() const
+{
+    // About 80 characters a line and 35 lines, as far as the screen allows.
+    const QFontMetrics metrics(textView_->font());
+    const int margins = 2 * (int(textView_->document()->documentMargin()) + textView_->frameWidth());
+    QSize size(80 * metrics.averageCharWidth() + margins + style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+               35 * metrics.lineSpacing() + margins);
+    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    return size.expandedTo(DesignSize(*this, 438, 360));
+}
+
+void HelpWindow::showBeside(const QWidget& mainWindow)
+{
+    if (!placed_) {
+        placed_ = true;
+        // Right of the main window where there is room, else left of it;
+        // otherwise where the window system puts it.
+        const QRect main = mainWindow.frameGeometry();
+        const QRect screen = mainWindow.screen() ? mainWindow.screen()->availableGeometry() : QRect();
+        const int gap = DesignUnits(*this, 8);
+        const int top = qBound(screen.top(), main.top(), qMax(screen.top(), screen.bottom() - height()));
+        if (main.right() + gap + width() <= screen.right())
+            move(main.right() + gap, top);
+        else if (main.left() - gap - width() >= screen.left())
+            move(main.left() - gap - width(), top);
+    }
+    show();
+    raise();
+    activateWindow();
 }
 
 QString HelpWindow::defaultDocumentPath()

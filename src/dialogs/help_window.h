@@ -1,5 +1,5 @@
-// "&Nápověda" (object name "NapovedaST"): shows the help document that lies
-// beside the executable.
+// "Nápověda" (object name "NapovedaST"): shows the help document that lies
+// beside the executable, in a window that does not block the main window.
 #pragma once
 
 #include <QDialog>
@@ -21,8 +21,16 @@ public:
     // Where the help document is looked up: STHelp.rtf in the executable's folder.
     static QString defaultDocumentPath();
 
+    // Shows the window and brings it to the front; the first time beside
+    // mainWindow, later where the user left it.
+    void showBeside(const QWidget& mainWindow);
+
 private:
+    // A size at which a page reads comfortably.
+    QSize comfortableSize() const;
+
     QTextEdit* textView_;
+    bool placed_ = false;
 };
 
 }  // namespace zv::gui

@@ -2,9 +2,13 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <limits>
 #include <QVBoxLayout>
 
 #include "engine/degree_text.h"
@@ -12,6 +16,23 @@
 #include "gui_support/text_conversions.h"
 
 namespace zv::gui {
+namespace {
+
+// The width of edit when it shows count digits in full.
+int WidthForDigits(const QLineEdit& edit, int count)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QFontMetrics metrics(edit.font());
+    const QMargins margins = edit.textMargins() + edit.contentsMargins();
+    // 2 × 2 pixels: the line edit's own margin around its text, and the cursor.
+    const QSize text(metrics.horizontalAdvance(QString(count, u'0')) + margins.left() + margins.right() + 6,
+                     metrics.height());
+    return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit).width();
+}
+
+}  // namespace
 
 SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
 {
@@ -23,8 +44,10 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     degreeLabel_->setObjectName(QStringLiteral("Label1"));
     degreeEdit_ = new QLineEdit(this);
     degreeEdit_->setObjectName(QStringLiteral("Polynom"));
-    degreeEdit_->setMinimumWidth(DesignUnits(*this, 33));
-    degreeEdit_->setMaximumWidth(DesignUnits(*this, 60));
+    // Whole numbers only, up to the largest int: "abc" cannot be typed, and
+    // "Změnit" waits until there is a number.
+    degreeEdit_->setValidator(new QIntValidator(0, std::numeric_limits<int>::max(), degreeEdit_));
+    degreeEdit_->setFixedWidth(WidthForDigits(*degreeEdit_, 10));
     degreeLabel_->setBuddy(degreeEdit_);
 
     extendedNotationBox_ = new QCheckBox(QStringLiteral("Rozšířený zápis vzorců (závorky, hydráty, náboje)"), this);
@@ -32,14 +55,16 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     extendedNotationBox_->setToolTip(
         QStringLiteral("Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O, H+, HCO3-, SO4^2-, e-; náboj se zachovává jako prvek"));
 
-    changeButton_ = new QPushButton(QStringLiteral("Změnit"), this);
+    changeButton_ = new QPushButton(QStringLiteral("&Změnit"), this);
     changeButton_->setObjectName(QStringLiteral("OK"));
     changeButton_->setDefault(true);
     connect(changeButton_, &QPushButton::clicked, this, &SettingsDialog::acceptDegree);
-    cancelButton_ = new QPushButton(QStringLiteral("Storno"), this);
+    cancelButton_ = new QPushButton(QStringLiteral("&Storno"), this);
     cancelButton_->setObjectName(QStringLiteral("Cancel"));
     cancelButton_->setAutoDefault(false);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(degreeEdit_, &QLineEdit::textChanged, this,
+            [this] { changeButton_->setEnabled(degreeEdit_->hasAcceptableInput()); });
 
     auto* field = new QHBoxLayout;
     field->addWidget(degreeLabel_);

@@ -36,11 +36,15 @@ VectorExclusionDialog::VectorExclusionDialog(QWidget* parent) : QDialog(parent)
     connect(vectorCombo_, &QComboBox::currentIndexChanged, this, &VectorExclusionDialog::setSelected);
     connect(vectorCombo_->lineEdit(), &QLineEdit::textEdited, this, [this] { setSelected(-1); });
 
-    automaticButton_ = new QPushButton(QStringLiteral("Automaticky"), this);
+    classLabel_ = new QLabel(this);
+    classLabel_->setObjectName(QStringLiteral("Trida"));
+    classLabel_->setAlignment(Qt::AlignCenter);
+
+    automaticButton_ = new QPushButton(QStringLiteral("&Automaticky"), this);
     automaticButton_->setObjectName(QStringLiteral("Storno"));
     automaticButton_->setAutoDefault(false);
     connect(automaticButton_, &QPushButton::clicked, this, &VectorExclusionDialog::chooseAutomatically);
-    continueButton_ = new QPushButton(QStringLiteral("Pokračovat"), this);
+    continueButton_ = new QPushButton(QStringLiteral("&Pokračovat"), this);
     continueButton_->setObjectName(QStringLiteral("Vyber"));
     continueButton_->setDefault(true);
     continueButton_->setEnabled(false);
@@ -54,14 +58,16 @@ VectorExclusionDialog::VectorExclusionDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(promptLabel_);
     layout->addWidget(promptTailLabel_);
     layout->addWidget(vectorCombo_);
+    layout->addWidget(classLabel_);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
     setFixedSize(DesignSize(*this, 250, 122).expandedTo(minimumSizeHint()));
 }
 
-int VectorExclusionDialog::choose(const std::vector<std::string>& items)
+int VectorExclusionDialog::choose(const std::vector<std::string>& items, int classNumber, int classCount)
 {
+    classLabel_->setText(QStringLiteral("Třída %1 z %2").arg(classNumber).arg(classCount));
     vectorCombo_->clear();
     for (const std::string& item : items) vectorCombo_->addItem(FromUtf8(item));
     exec();

@@ -18,9 +18,10 @@ class VectorExclusionDialog : public QDialog {
 public:
     explicit VectorExclusionDialog(QWidget* parent = nullptr);
 
-    // Fills the list, shows the dialog modally, empties the list again and
-    // returns the selected index, −1 for "Automaticky".
-    int choose(const std::vector<std::string>& items);
+    // Fills the list, tells which class of how many it is (a long run of
+    // these dialogs is no blind loop), shows the dialog modally, empties the
+    // list again and returns the selected index, −1 for "Automaticky".
+    int choose(const std::vector<std::string>& items, int classNumber, int classCount);
 
     // The selected item, −1 when none: typing into the edit part drops it.
     int selectedIndex() const { return selected_; }
@@ -42,6 +43,7 @@ private:
     QLabel* promptLabel_;
     QLabel* promptTailLabel_;
     QComboBox* vectorCombo_;
+    QLabel* classLabel_;
     QPushButton* automaticButton_;
     QPushButton* continueButton_;
 

@@ -38,9 +38,9 @@ public:
     // Shows the custom matrix dialog; true when "Pokračovat" closed it with a
     // text that passed request.validate.
     virtual bool ShowCustomMatrixDialog(const CustomMatrixRequest& request) = 0;
-    // Shows the vector exclusion dialog with items; the selected index, or −1
-    // for "Automaticky".
-    virtual int ChooseExcludedVector(const std::vector<std::string>& items) = 0;
+    // Shows the vector exclusion dialog with the items of class classNumber
+    // (1 … classCount); the selected index, or −1 for "Automaticky".
+    virtual int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) = 0;
     // Hour-glass cursor on / default cursor.
     virtual void SetBusy(bool busy) = 0;
     // Decimal separator of the user's locale: typed matrix numbers and the

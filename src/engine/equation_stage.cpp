@@ -1,5 +1,6 @@
 #include "engine/equation_stage.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -119,11 +120,16 @@ void RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     doc.AddBlock(std::make_shared<DegreeDifferenceRows>(weights));
 
     MonomialClasses classes = FindClasses(*weights);
+    const int classCount = int(std::count_if(classes.members.begin(), classes.members.end(),
+                                             [](const std::vector<int>& members) { return !members.empty(); }));
+    int classNumber = 0;
     for (const std::vector<int>& members : classes.members) {
-        if (automaticExclusion || members.empty()) continue;
+        if (members.empty()) continue;
+        ++classNumber;
+        if (automaticExclusion) continue;
         std::vector<std::string> items;
         for (int monomial : members) items.push_back(VectorItemText(E, monomial));
-        const int chosen = host.ChooseExcludedVector(items);
+        const int chosen = host.ChooseExcludedVector(items, classNumber, classCount);
         if (chosen < 0 || chosen >= int(members.size()))
             automaticExclusion = true;
         else

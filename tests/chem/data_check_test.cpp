@@ -92,6 +92,7 @@ TEST_F(DataCheckTest, MessageNamesTheFieldNumberNotThePosition)
     Fill({{1, "H2O"}, {5, "2H"}});
     EXPECT_FALSE(CheckData(fields, table, sink));
     EXPECT_EQ(sink.messages, (std::vector<std::string>{FaultMessage(5, "Číslo na začátku sloučeniny)")}));
+    EXPECT_EQ(sink.faultyFields, (std::vector<int>{4}));  // after the message, for the cursor
     EXPECT_EQ(table.compoundCount, 1);
 }
 
@@ -192,9 +193,11 @@ TEST_F(DataCheckTest, CompoundWithoutAtomsIsRefused)
     for (const Case& c : cases) {
         fields.texts = {};
         sink.messages.clear();
+        sink.faultyFields.clear();
         Fill({{2, "H2O"}, {c.field, c.text}});
         EXPECT_FALSE(CheckData(fields, table, sink)) << c.text;
         EXPECT_EQ(sink.messages, (std::vector<std::string>{FaultMessage(c.field, "Sloučenina bez atomů)")})) << c.text;
+        EXPECT_EQ(sink.faultyFields, (std::vector<int>{c.field - 1})) << c.text;
         EXPECT_EQ(table.compoundCount, c.field < 2 ? 0 : 1) << c.text;
     }
 }

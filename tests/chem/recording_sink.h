@@ -11,7 +11,9 @@ namespace zv::testing {
 class RecordingSink : public MessageSink {
 public:
     std::vector<std::string> messages;
+    std::vector<int> faultyFields;  // indexes 0 … 19, in the order reported
     void ShowError(const std::string& text) override { messages.push_back(text); }
+    void FaultyFieldShown(int fieldIndex) override { faultyFields.push_back(fieldIndex); }
 };
 
 // The whole message for a faulty formula in field number fieldNumber.

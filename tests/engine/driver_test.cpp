@@ -183,6 +183,8 @@ TEST(Driver, AutomaticInOneClassMakesEveryLaterClassAutomatic)
     ASSERT_TRUE(RunComputation(host, session));
     EXPECT_EQ(host.vectorDialogs.size(), 2u);  // no dialog after "Automaticky"
     EXPECT_EQ(host.vectorDialogs[0], (std::vector<std::string>{" 0 0 2", " 2 1 0"}));
+    // Each dialog tells which class of how many it asks about.
+    EXPECT_EQ(host.vectorDialogClasses, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}}));
 }
 
 // Sets of hydrogen compounds whose decomposition once stalled at double

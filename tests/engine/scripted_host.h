@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/computation_host.h"
@@ -28,6 +29,7 @@ public:
     // Record.
     std::vector<std::string> errors;
     std::vector<std::vector<std::string>> vectorDialogs;
+    std::vector<std::pair<int, int>> vectorDialogClasses;  // (class number, class count) of each
     std::vector<CustomMatrixRequest> matrixDialogs;
     int rejectedMatrices = 0;
     int saveQuestions = 0;
@@ -60,9 +62,10 @@ public:
         }
         return false;
     }
-    int ChooseExcludedVector(const std::vector<std::string>& items) override
+    int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) override
     {
         vectorDialogs.push_back(items);
+        vectorDialogClasses.emplace_back(classNumber, classCount);
         if (exclusions.empty()) return -1;
         const int answer = exclusions.front();
         exclusions.pop_front();

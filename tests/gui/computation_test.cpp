@@ -4,6 +4,7 @@
 // the same equation as the same answers given straight to the engine.
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -72,6 +73,7 @@ void ComputationTest::choosingAVectorInEveryClass()
     s.Fill(Water());
     w.session().polynomialDegree = 4;  // four classes of two
     std::vector<QStringList> offered;
+    QStringList whereInTheRun;
     bool arrowWhileAsking = true;
     s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* dialog) {
         arrowWhileAsking = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::ArrowCursor;
@@ -84,6 +86,7 @@ void ComputationTest::choosingAVectorInEveryClass()
                               for (int i = 0; i < Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").count(); ++i)
                                   items << Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").itemText(i);
                               offered.push_back(items);
+                              whereInTheRun << Child<QLabel>(Dialog(w, "VyberVektoru"), "Trida").text();
                               Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").setCurrentIndex(1);
                               Child<QPushButton>(Dialog(w, "VyberVektoru"), "Vyber").click();
                           });
@@ -93,6 +96,8 @@ void ComputationTest::choosingAVectorInEveryClass()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(offered.size(), std::size_t(4));
     QCOMPARE(offered[0], (QStringList{QStringLiteral(" 0 0 2"), QStringLiteral(" 2 1 0")}));
+    QCOMPARE(whereInTheRun, (QStringList{QStringLiteral("Třída 1 z 4"), QStringLiteral("Třída 2 z 4"),
+                                         QStringLiteral("Třída 3 z 4"), QStringLiteral("Třída 4 z 4")}));
     QCOMPARE(EquationViewOf(w).runs(), EngineEquation(Water(), 4, {1, 1, 1, 1}));
     QVERIFY(EquationViewOf(w).isModified());
     QVERIFY(EquationViewOf(w).toPlainText().startsWith(QStringLiteral("J=k")));

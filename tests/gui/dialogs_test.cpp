@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 
 #include "dialogs/custom_matrix_dialog.h"
 #include "dialogs/vector_exclusion_dialog.h"
@@ -51,6 +53,7 @@ private slots:
     void matrixDialogAcceptsAValidText();
     void rejectedMatrixKeepsTheDialogOpenWithTheText();
     void automatickyAndTheCloseBoxKeepTheAutomaticMatrix();
+    void matrixDialogGrowsToItsCaptionAndMatrix();
     void vectorDialogStartsWithoutSelection();
     void vectorDialogHandsBackTheChoice_data();
     void vectorDialogHandsBackTheChoice();
@@ -66,9 +69,9 @@ void DialogsTest::matrixDialogShowsTheRequest()
     const QPushButton& reload = Child<QPushButton>(dialog, "Button1");
     const QPushButton& automatic = Child<QPushButton>(dialog, "Button3");
     const QPushButton& proceed = Child<QPushButton>(dialog, "Button4");
-    QCOMPARE(reload.text(), QStringLiteral("Načíst"));
-    QCOMPARE(automatic.text(), QStringLiteral("Automaticky"));
-    QCOMPARE(proceed.text(), QStringLiteral("Pokračovat"));
+    QCOMPARE(reload.text(), QStringLiteral("&Načíst"));
+    QCOMPARE(automatic.text(), QStringLiteral("&Automaticky"));
+    QCOMPARE(proceed.text(), QStringLiteral("&Pokračovat"));
     QString caption, description, text;
     bool modal = false;
     driver.expect(QStringLiteral("matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* w) {
@@ -163,6 +166,53 @@ void DialogsTest::automatickyAndTheCloseBoxKeepTheAutomaticMatrix()
     QVERIFY(driver.allDone() && driver.problems().isEmpty());
 }
 
+// Twenty compounds, sixteen reactions: the caption is long and the matrix
+// wide. Neither is clipped at the size the dialog opens with, as far as the
+// screen allows, and the user can resize it.
+void DialogsTest::matrixDialogGrowsToItsCaptionAndMatrix()
+{
+    ModalDriver driver(2000);
+    CustomMatrixDialog dialog;
+    const QRect screen = dialog.screen()->availableGeometry();
+    QList<QSize> sizes;
+    for (const int compounds : {20, 12}) {
+        const int reactions = compounds - 4;
+        zv::CustomMatrixRequest request;
+        request.groupCaption = "Dovazavmetrickou matici můžete změnit za vlastní (velikost " + std::to_string(reactions) +
+                               " x " + std::to_string(compounds) + ")";
+        request.description = "Počet nezávislých reakcí: 16, počet chemických sloučenin: 20.";
+        const char* cells[] = {" -12 ", "   3 ", "   0 ", "   1 ", "  -2 "};
+        for (int reaction = 0; reaction < reactions; ++reaction) {
+            std::string line;
+            for (int compound = 0; compound < compounds; ++compound) line += cells[(reaction + compound) % 5];
+            request.autoMatrixLines.push_back(line);
+        }
+        request.validate = [](const std::string&) { return false; };
+        driver.expect(QStringLiteral("matrix dialog"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* w) {
+            const auto& group = Child<QGroupBox>(dialog, "Skupina");
+            QVERIFY(group.fontMetrics().horizontalAdvance(group.title()) < group.width());
+            // The whole matrix shows, where the screen has room for it.
+            const auto& matrix = Child<QPlainTextEdit>(dialog, "Matice");
+            QVERIFY(dialog.width() <= screen.width() && dialog.height() <= screen.height());
+            if (dialog.width() < screen.width() * 9 / 10) QCOMPARE(matrix.horizontalScrollBar()->maximum(), 0);
+            if (dialog.height() < screen.height() * 9 / 10) QCOMPARE(matrix.verticalScrollBar()->maximum(), 0);
+            if (compounds == 12) QCOMPARE(matrix.horizontalScrollBar()->maximum(), 0);
+            sizes << dialog.size();
+            // Resizable.
+            QVERIFY(dialog.minimumSize() != dialog.maximumSize());
+            const QSize before = dialog.size();
+            dialog.resize(before - QSize(40, 40));
+            QCOMPARE(dialog.size(), (before - QSize(40, 40)).expandedTo(dialog.minimumSize()));
+            ModalDriver::clickButton(QStringLiteral("Button3"))(w);
+        });
+        QVERIFY(!dialog.run(request));
+        QVERIFY2(driver.allDone() && driver.problems().isEmpty(), qPrintable(driver.problems().join(u';')));
+    }
+    // Each showing fits its own matrix: the smaller one gets the smaller dialog.
+    QCOMPARE(sizes.size(), 2);
+    QVERIFY(sizes[1].width() < sizes[0].width() && sizes[1].height() < sizes[0].height());
+}
+
 void DialogsTest::vectorDialogStartsWithoutSelection()
 {
     ModalDriver driver(2000);
@@ -171,13 +221,15 @@ void DialogsTest::vectorDialogStartsWithoutSelection()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vyloučení vektoru"));
     QCOMPARE(Child<QLabel>(dialog, "Label1").text(), QStringLiteral("Vyberte prosím vektor, který "));
     QCOMPARE(Child<QLabel>(dialog, "Label2").text(), QStringLiteral("bude vyloučen z matice VT"));
-    QCOMPARE(Child<QPushButton>(dialog, "Storno").text(), QStringLiteral("Automaticky"));
-    QCOMPARE(Child<QPushButton>(dialog, "Vyber").text(), QStringLiteral("Pokračovat"));
+    QCOMPARE(Child<QPushButton>(dialog, "Storno").text(), QStringLiteral("&Automaticky"));
+    QCOMPARE(Child<QPushButton>(dialog, "Vyber").text(), QStringLiteral("&Pokračovat"));
     QVERIFY(!Child<QPushButton>(dialog, "Vyber").isEnabled());
     QVERIFY(Child<QComboBox>(dialog, "Vektory").isEditable());
 
     for (int showing = 0; showing < 2; ++showing) {
         driver.expect(QStringLiteral("vector dialog"), ModalDriver::named(QStringLiteral("VyberVektoru")), [&](QWidget*) {
+            // Where the user is in a long run of these dialogs.
+            QCOMPARE(Child<QLabel>(dialog, "Trida").text(), QStringLiteral("Třída %1 z 12").arg(showing + 1));
             QCOMPARE(Child<QComboBox>(dialog, "Vektory").currentText(), QStringLiteral("-- vyberte vektor --"));
             QCOMPARE(Child<QComboBox>(dialog, "Vektory").currentIndex(), -1);
             QCOMPARE(Child<QComboBox>(dialog, "Vektory").count(), 2);
@@ -196,7 +248,7 @@ void DialogsTest::vectorDialogStartsWithoutSelection()
             QVERIFY(Child<QPushButton>(dialog, "Vyber").isEnabled());
             Child<QPushButton>(dialog, "Vyber").click();
         });
-        QCOMPARE(dialog.choose({" 0 0 2", " 2 1 0"}), 0);
+        QCOMPARE(dialog.choose({" 0 0 2", " 2 1 0"}, showing + 1, 12), 0);
         QCOMPARE(Child<QComboBox>(dialog, "Vektory").count(), 0);  // emptied again for the next class
     }
     QVERIFY2(driver.allDone() && driver.problems().isEmpty(), qPrintable(driver.problems().join(u';')));
@@ -228,7 +280,7 @@ void DialogsTest::vectorDialogHandsBackTheChoice()
         else if (how == QStringLiteral("enter")) QTest::keyClick(&Child<QComboBox>(dialog, "Vektory"), Qt::Key_Return);
         else ModalDriver::clickButton(how)(w);
     });
-    QCOMPARE(dialog.choose({" 0 0 3", " 1 2 0", " 2 0 1"}), answer);
+    QCOMPARE(dialog.choose({" 0 0 3", " 1 2 0", " 2 0 1"}, 1, 1), answer);
     QVERIFY(driver.allDone() && driver.problems().isEmpty());
     QVERIFY(!dialog.isVisible());
 }

@@ -90,14 +90,16 @@ public:
         : driver(std::make_unique<ModalDriver>(2000))
     {
         IsolateSettings();
-        window = std::make_unique<MainWindow>(helpDocument);
-        window->fileDialogRunner = [this](QFileDialog& dialog) {
-            fileDialogs << dialog.objectName();
-            const QString suggested = SuggestionOf(dialog);
-            suggestions << suggested;
-            const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-            return answer == SuggestedName() ? suggested : answer;
-        };
+        MakeWindow(helpDocument);
+    }
+
+    // The program ends (its window closes and goes) and starts again with
+    // the same settings, as the next start of the program would.
+    void Restart()
+    {
+        window->close();
+        window.reset();
+        MakeWindow(QStringLiteral(ZV_HELP_FILE));
     }
 
     MainWindow& Window() { return *window; }
@@ -149,6 +151,18 @@ public:
     QStringList fileAnswers;  // what the user picks in them, "" = cancel
 
 private:
+    void MakeWindow(const QString& helpDocument)
+    {
+        window = std::make_unique<MainWindow>(helpDocument);
+        window->fileDialogRunner = [this](QFileDialog& dialog) {
+            fileDialogs << dialog.objectName();
+            const QString suggested = SuggestionOf(dialog);
+            suggestions << suggested;
+            const QString answer = fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+            return answer == SuggestedName() ? suggested : answer;
+        };
+    }
+
     std::unique_ptr<ModalDriver> driver;
     std::unique_ptr<MainWindow> window;
 };

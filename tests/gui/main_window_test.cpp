@@ -5,8 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 
 #include "app/general_error.h"
@@ -31,8 +33,8 @@ private slots:
     void everyFieldChangeMakesTheComputationCheckAgain();
     void computationSkipsTheCheckWhileTheFieldsAreUnchanged();
     void faultyFormulaStopsTheComputationWithItsMessage();
-    void settingsConvertTheDegreeLikeAtol_data();
-    void settingsConvertTheDegreeLikeAtol();
+    void settingsTakeWholeNumbersOnly_data();
+    void settingsTakeWholeNumbersOnly();
     void settingsCancelKeepsTheDegree();
     void helpDocumentIsLoadedFromItsFile();
     void missingHelpDocumentIsReportedAndStartGoesOn();
@@ -101,14 +103,20 @@ void MainWindowTest::menuHasEveryCommandWithItsCaption()
         QCOMPARE(menu->title(), captions[0]);
         QStringList items;
         for (QAction* action : menu->actions())
-            if (!action->isSeparator()) items << action->objectName() << action->text();
+            if (!action->isSeparator() && action->isVisible()) items << action->objectName() << action->text();
         QCOMPARE(items, captions.mid(1));
-        for (QAction* action : menu->actions()) {
-            const QKeySequence expected = action->objectName() == QStringLiteral("TiskRovnice")
-                                              ? QKeySequence(QKeySequence::Print)
-                                              : QKeySequence();
-            QCOMPARE(action->shortcut(), expected);
-        }
+        // The keys shown beside the commands (each is tried in the conventions test).
+        const QMap<QString, QKeySequence> keys = {
+            {QStringLiteral("TiskRovnice"), QKeySequence(QKeySequence::Print)},
+            {QStringLiteral("Novvzorce1"), QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {QStringLiteral("Open1"), QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {QStringLiteral("Save1"), QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {QStringLiteral("SaveAs1"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            {QStringLiteral("Exit1"), QKeySequence(Qt::CTRL | Qt::Key_Q)},
+            {QStringLiteral("Provstvpoet1"), QKeySequence(Qt::Key_F9)},
+            {QStringLiteral("Npovda1"), QKeySequence(Qt::Key_F1)},
+        };
+        for (QAction* action : menu->actions()) QCOMPARE(action->shortcut(), keys.value(action->objectName()));
     }
     QVERIFY(Action(w, "Zobrazitvsledek1").isChecked());
     QVERIFY(!Action(w, "Zobrazitmezivsledky1").isChecked());
@@ -301,47 +309,52 @@ void MainWindowTest::faultyFormulaStopsTheComputationWithItsMessage()
     }
 }
 
-void MainWindowTest::settingsConvertTheDegreeLikeAtol_data()
+void MainWindowTest::settingsTakeWholeNumbersOnly_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("degree");
-    QTest::newRow("unchanged") << QStringLiteral("2") << 2;
-    QTest::newRow("digit") << QStringLiteral("3") << 3;
-    QTest::newRow("leading blank") << QStringLiteral(" 4") << 4;
-    QTest::newRow("trailing letter") << QStringLiteral("5x") << 5;
-    QTest::newRow("letters") << QStringLiteral("abc") << 0;
-    QTest::newRow("empty") << QString() << 0;
-    QTest::newRow("negative") << QStringLiteral("-1") << -1;
-    QTest::newRow("plus sign") << QStringLiteral("+7") << 7;
-    QTest::newRow("20 digits") << QStringLiteral("12345678901234567890") << 2147483647;
-    QTest::newRow("20 digits negative") << QStringLiteral("-12345678901234567890") << -2147483647 - 1;
+    QTest::addColumn<QString>("typed");   // keys typed into the emptied field
+    QTest::addColumn<QString>("shown");   // what the field then holds
+    QTest::addColumn<int>("degree");      // −1: "Změnit" cannot be pressed
+    QTest::newRow("digit") << QStringLiteral("3") << QStringLiteral("3") << 3;
+    QTest::newRow("zero") << QStringLiteral("0") << QStringLiteral("0") << 0;
+    QTest::newRow("blank refused") << QStringLiteral(" 4") << QStringLiteral("4") << 4;
+    QTest::newRow("letter refused") << QStringLiteral("5x") << QStringLiteral("5") << 5;
+    QTest::newRow("letters only") << QStringLiteral("abc") << QString() << -1;
+    QTest::newRow("empty") << QString() << QString() << -1;
+    QTest::newRow("no sign") << QStringLiteral("-1") << QStringLiteral("1") << 1;
+    QTest::newRow("ten digits") << QStringLiteral("2147483647") << QStringLiteral("2147483647") << 2147483647;
+    QTest::newRow("no eleventh digit") << QStringLiteral("12345678901") << QStringLiteral("1234567890") << 1234567890;
 }
 
-void MainWindowTest::settingsConvertTheDegreeLikeAtol()
+void MainWindowTest::settingsTakeWholeNumbersOnly()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     QFETCH(int, degree);
     Session s;
     MainWindow& w = s.Window();
-    QString shown;
-    s.Driver().expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")), [&](QWidget*) {
-        shown = Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").text();
-        Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").setText(typed);
-        QTest::keyClick(&Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom"), Qt::Key_Return);  // "Změnit" is the default button
+    QLineEdit& field = Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom");
+    QPushButton& change = Child<QPushButton>(Dialog(w, "Nastaveni"), "OK");
+    QString first;
+    QString held;
+    bool canChange = false;
+    s.Driver().expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")), [&](QWidget* dialog) {
+        first = field.text();
+        field.clear();
+        QTest::keyClicks(&field, typed);
+        held = field.text();
+        canChange = change.isEnabled();
+        QTest::keyClick(&field, Qt::Key_Return);  // "Změnit" is the default button
+        if (dialog->isVisible()) Child<QPushButton>(*dialog, "Cancel").click();
     });
     Trigger(w, "Nastaven1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(shown, QStringLiteral("2"));
-    QCOMPARE(w.session().polynomialDegree, degree);
-    // The next showing shows the value as "%i".
-    s.Driver().expect(QStringLiteral("settings again"), ModalDriver::named(QStringLiteral("Nastaveni")), [&](QWidget*) {
-        shown = Child<QLineEdit>(Dialog(w, "Nastaveni"), "Polynom").text();
-        Child<QPushButton>(Dialog(w, "Nastaveni"), "OK").click();
-    });
-    Trigger(w, "Nastaven1");
-    ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(shown, QString::number(degree));
-    QCOMPARE(w.session().polynomialDegree, degree);
+    QCOMPARE(first, QStringLiteral("2"));
+    QCOMPARE(held, shown);
+    QCOMPARE(canChange, degree >= 0);
+    QCOMPARE(w.session().polynomialDegree, degree >= 0 ? degree : 2);
+    // Ten digits show in full.
+    const int frame = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    QVERIFY(field.width() >= field.fontMetrics().horizontalAdvance(QStringLiteral("2147483647")) + 2 * frame + 4);
 }
 
 void MainWindowTest::settingsCancelKeepsTheDegree()
@@ -350,8 +363,8 @@ void MainWindowTest::settingsCancelKeepsTheDegree()
     MainWindow& w = s.Window();
     QCOMPARE(Dialog(w, "Nastaveni").windowTitle(), QStringLiteral("Nastavení"));
     QCOMPARE(Child<QLabel>(Dialog(w, "Nastaveni"), "Label1").text(), QStringLiteral("Stupeň polynomu zirivorividerad evarivo"));
-    QCOMPARE(Child<QPushButton>(Dialog(w, "Nastaveni"), "OK").text(), QStringLiteral("Změnit"));
-    QCOMPARE(Child<QPushButton>(Dialog(w, "Nastaveni"), "Cancel").text(), QStringLiteral("Storno"));
+    QCOMPARE(Child<QPushButton>(Dialog(w, "Nastaveni"), "OK").text(), QStringLiteral("&Změnit"));
+    QCOMPARE(Child<QPushButton>(Dialog(w, "Nastaveni"), "Cancel").text(), QStringLiteral("&Storno"));
     QVERIFY(Child<QPushButton>(Dialog(w, "Nastaveni"), "OK").isDefault());
     QString shown;
     s.Driver().expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")), [&](QWidget*) {
@@ -375,7 +388,7 @@ void MainWindowTest::helpDocumentIsLoadedFromItsFile()
 {
     Session s;
     MainWindow& w = s.Window();
-    QCOMPARE(Dialog(w, "NapovedaST").windowTitle(), QStringLiteral("&Nápověda"));
+    QCOMPARE(Dialog(w, "NapovedaST").windowTitle(), QStringLiteral("Nápověda"));
     QVERIFY(Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").isReadOnly());
     const QString text = Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").toPlainText();
     QVERIFY(text.contains(QStringLiteral("Řešený příklad")));
@@ -384,15 +397,6 @@ void MainWindowTest::helpDocumentIsLoadedFromItsFile()
     QTextCursor found = Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").document()->find(QStringLiteral("210"));
     QVERIFY(!found.isNull());
     QCOMPARE(found.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
-
-    bool shownModally = false;
-    s.Driver().expect(QStringLiteral("help"), ModalDriver::named(QStringLiteral("NapovedaST")), [&](QWidget* dialog) {
-        shownModally = dialog->isModal();
-        dialog->close();
-    });
-    Trigger(w, "Npovda1");
-    ZV_VERIFY_SCRIPT(s);
-    QVERIFY(shownModally);
     // Looked up beside the executable, not in the working directory.
     QCOMPARE(HelpWindow::defaultDocumentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/STHelp.rtf"));
 }
@@ -413,9 +417,8 @@ void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
     QVERIFY(Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").document()->isEmpty());
-    driver.expect(QStringLiteral("empty help"), ModalDriver::named(QStringLiteral("NapovedaST")), ModalDriver::closeWindow());
     Trigger(w, "Npovda1");
-    QVERIFY(driver.allDone());
+    QVERIFY(Dialog(w, "NapovedaST").isVisible());
     QVERIFY(driver.problems().isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,9 +84,11 @@ public:
         driver_.expect(QStringLiteral("about"), ModalDriver::named(QStringLiteral("Oprogramu")),
                        Shoot(QStringLiteral("about.png"), ModalDriver::clickButton(QStringLiteral("Button1"))));
         Trigger("Oprogramu1");
-        driver_.expect(QStringLiteral("help"), ModalDriver::named(QStringLiteral("NapovedaST")),
-                       Shoot(QStringLiteral("help.png"), ModalDriver::closeWindow()));
+        // The help window is no dialog to answer: it stands beside the main window.
         Trigger("Npovda1");
+        auto& help = Child<QDialog>(window_, QStringLiteral("NapovedaST"));
+        Save(&help, QStringLiteral("help.png"));
+        help.close();
 
         auto& sixth = Child<QLineEdit>(window_, QStringLiteral("Slouc6"));
         sixth.setText(QStringLiteral("Čo2"));
@@ -144,7 +147,7 @@ private:
                            Child<QPushButton>(*w, QStringLiteral("Storno")).click();
                        });
         Child<VectorExclusionDialog>(window_, QStringLiteral("VyberVektoru"))
-            .choose({" 0 0 2 0 0", " 1 0 0 0 1", " 0 1 1 0 0"});
+            .choose({" 0 0 2 0 0", " 1 0 0 0 1", " 0 1 1 0 0"}, 1, 1);
     }
 
     void ReportPending()
