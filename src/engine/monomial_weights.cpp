@@ -213,15 +213,15 @@ std::int64_t MonomialWeights::PrintedRowSlice(int row, std::int64_t column, std:
     } else {
         // Eight cells at a stride while all of them end before the window.
         start = 2;
-        auto length = [&](int c) { return std::int64_t(cell(c)[kSlot - 1]); };
+        auto cellLength = [&](int c) { return std::int64_t(cell(c)[kSlot - 1]); };
         while (col + 8 <= count_) {
             std::int64_t eight = 0;
-            for (int k = 0; k < 8; ++k) eight += length(col + k);
+            for (int k = 0; k < 8; ++k) eight += cellLength(col + k);
             if (start + eight > column) break;
             start += eight;
             col += 8;
         }
-        while (start + length(col) <= column) start += length(col++);
+        while (start + cellLength(col) <= column) start += cellLength(col++);
     }
     for (; col < count_ && start + std::int64_t(text.size()) < end; ++col)
         text.append(cell(col), std::size_t(cell(col)[kSlot - 1]));
