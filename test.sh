@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine (as root), builds everything and runs the tests.
-# Exit code: the result of the tests.
+# Sets up a fresh Debian 12 machine (as root), builds everything and runs the tests:
+#   1. the normal build (build/) and its tests;
+#   2. a second build (build-sanitize/, clang) of the tests and the fuzz targets with
+#      AddressSanitizer and UndefinedBehaviorSanitizer; each fuzz target runs
+#      ZV_FUZZ_SECONDS (default 20) over its corpus, then the tests run again.
+# Any failed test, sanitizer report or fuzz finding makes the exit code non-zero.
+# ZV_SANITIZE_RUN=0 skips the second build.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 source tools/ensure_packages.sh
-ensure_packages "${ZV_TEST_PACKAGES[@]}"
+# The tests' own tools, and clang with its sanitizer and libFuzzer runtimes for the second build.
+ensure_packages "${ZV_TEST_PACKAGES[@]}" clang-14 libclang-rt-14-dev llvm-14
 
 BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_GUI=ON -DZV_BUILD_TESTS=ON
 cmake --build "$BUILD_DIR" -j"$(nproc)"
-cd "$BUILD_DIR"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+(cd "$BUILD_DIR" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+[ "${ZV_SANITIZE_RUN:-1}" = 0 ] && exit 0
+
+SANITIZE_DIR=${SANITIZE_DIR:-build-sanitize}
+cmake -S . -B "$SANITIZE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DZV_BUILD_FUZZ=ON -DZV_BUILD_GUI=ON -DZV_BUILD_TESTS=ON
+cmake --build "$SANITIZE_DIR" -j"$(nproc)"
+# Reports name source lines.
+command -v llvm-symbolizer-14 > /dev/null && export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer-14)
+BUILD_DIR="$SANITIZE_DIR" fuzz/run.sh "${ZV_FUZZ_SECONDS:-20}"
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$SANITIZE_DIR" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
