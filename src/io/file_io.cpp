@@ -184,21 +184,22 @@ std::string ReadWholeFile(const std::string& path, std::size_t limit)
 void SaveFileAtomically(const std::string& path, const std::function<void(std::ostream& out)>& write,
                         const SaveCancellation* cancel)
 {
+    struct stat existing;
+    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    if (exists) {
+        if (S_ISDIR(existing.st_mode)) throw FileError("Cannot create file " + path);
+        // A device or a FIFO is written, never replaced by a regular file;
+        // through the name given, so that /dev/stdout reaches its pipe.
+        if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, path, false, write, cancel);
+    }
+
     const std::string target = ResolveTarget(path);
     const std::size_t slash = target.find_last_of('/');
     const std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     const std::string baseName = slash == std::string::npos ? target : target.substr(slash + 1);
     if (baseName.empty()) throw FileError("Cannot create file " + path);
-
-    struct stat existing;
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists) {
-        if (S_ISDIR(existing.st_mode)) throw FileError("Cannot create file " + path);
-        // A device or a FIFO is written, never replaced by a regular file.
-        if (!S_ISREG(existing.st_mode)) return WriteInPlace(path, target, false, write, cancel);
-        // A read-only file is refused, as it would be by writing into it.
-        if (::access(target.c_str(), W_OK) != 0) throw FileError("Cannot create file " + path);
-    }
+    // A read-only file is refused, as it would be by writing into it.
+    if (exists && ::access(target.c_str(), W_OK) != 0) throw FileError("Cannot create file " + path);
 
     SaveFolder folder;
     TemporaryFile temporary;

@@ -55,7 +55,8 @@ public:
 // place, as a plain write would. A target that exists and is not a regular
 // file (a device, a FIFO) is written directly. A temporary file is removed
 // when the writer throws, the save is cancelled, or SIGINT, SIGTERM or SIGHUP
-// ends the process.
+// ends the process; a file written in place keeps what was written before a
+// failure or a cancellation.
 //
 // Throws FileError("Cannot create file <path>") when the file cannot be
 // created or opened, FileError("Stream write error") when a write or sync

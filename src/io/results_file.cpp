@@ -6,7 +6,7 @@
 namespace zv {
 
 void SaveResults(const std::string& path, const ResultsDocument& doc,
-                 const std::function<void(std::string_view)>& copyLine)
+                 const std::function<void(std::string_view)>& copyLine, const SaveCancellation* cancel)
 {
     SaveFileAtomically(path, [&](std::ostream& out) {
         std::string buffer;
@@ -23,7 +23,7 @@ void SaveResults(const std::string& path, const ResultsDocument& doc,
             }
         });
         out.write(buffer.data(), std::streamsize(buffer.size()));
-    });
+    }, cancel);
 }
 
 }  // namespace zv

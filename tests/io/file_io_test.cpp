@@ -206,6 +206,16 @@ TEST_F(FileIoTest, FifoTargetIsWrittenNotReplaced)
     ASSERT_EQ(::stat(fifo.c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
     EXPECT_EQ(Entries(), std::vector<std::string>{"pipe"});
+
+    // A pipe named through the process's descriptor links, like /dev/stdout.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    SaveFileAtomically("/proc/self/fd/" + std::to_string(ends[1]), std::string("through the link"));
+    ::close(ends[1]);
+    char buffer[64] = {};
+    EXPECT_EQ(::read(ends[0], buffer, sizeof buffer), 16);
+    EXPECT_STREQ(buffer, "through the link");
+    ::close(ends[0]);
 }
 
 TEST_F(FileIoTest, DeviceTargetIsWrittenNotReplaced)
