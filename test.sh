@@ -26,6 +26,6 @@ cmake -S . -B "$SANITIZE_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_CO
 cmake --build "$SANITIZE_DIR" -j"$(nproc)"
 # Reports name source lines.
 command -v llvm-symbolizer-14 > /dev/null && export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer-14)
-BUILD_DIR="$SANITIZE_DIR" fuzz/run.sh "${ZV_FUZZ_SECONDS:-20}"
+BUILD_DIR="$SANITIZE_DIR" ZV_FUZZ_JOBS="$(nproc)" fuzz/run.sh "${ZV_FUZZ_SECONDS:-20}"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$SANITIZE_DIR" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
