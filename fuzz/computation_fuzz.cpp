@@ -5,11 +5,13 @@
 // core, the classes, the pairs and the equation text are fuzzed together.
 //
 // Input, as text: the first byte gives the degree (a digit, or any byte,
-// modulo 5), the following lines are the fields 1, 2, … (an empty line is an
-// empty field), and a line starting with '#' ends them; the bytes after the
-// '#' answer the dialogs: the first one's lowest bit types the offered matrix
-// back instead of keeping it, each further one picks an item of a vector
-// exclusion dialog or "Automaticky".
+// modulo 5), an 'E' in the rest of the first line chooses the extended
+// formula notation; the following lines are the fields 1, 2, … (an empty
+// line is an empty field), and a line starting with '#' ends them; the bytes
+// after the '#' answer the dialogs: the first one's lowest bit types the
+// offered matrix back instead of keeping it, each further one picks an item
+// of a vector exclusion dialog or "Automaticky".
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +22,8 @@
 #include "fuzz_check.h"
 #include "io/text_encoding.h"
 #include "numeric/exponent_combinations.h"
+#include "rtf/html_writer.h"
+#include "rtf/latex_text.h"
 #include "rtf/rtf_writer.h"
 #include "scripted_host.h"
 
@@ -49,9 +53,10 @@ public:
         return true;
     }
 
-    int ChooseExcludedVector(const std::vector<std::string>& items) override
+    int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) override
     {
         Check(items.size() >= 2, "a class has at least two monomials");
+        Check(classNumber >= 1 && classNumber <= classCount, "the class number is one of the classes");
         if (answers_.empty()) return -1;
         const unsigned char byte = static_cast<unsigned char>(answers_.front());
         answers_.remove_prefix(1);
@@ -73,10 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     int degree = (data[0] >= '0' && data[0] <= '9' ? data[0] - '0' : data[0]) % 5;
 
+    const std::string_view firstLine = input.substr(0, input.find('\n'));
+    const zv::FormulaNotation notation = firstLine.find('E') != std::string_view::npos
+                                             ? zv::FormulaNotation::Extended
+                                             : zv::FormulaNotation::Classic;
+    input.remove_prefix(std::min(input.size(), firstLine.size() + 1));
+
     std::vector<std::string> formulas;
     std::string_view answers;
     bool typeOfferedMatrix = false;
-    if (!input.empty() && input.front() == '\n') input.remove_prefix(1);
     while (!input.empty()) {
         const std::size_t end = input.find('\n');
         const std::string_view line = input.substr(0, end);
@@ -101,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzHost host(formulas, answers, typeOfferedMatrix);
     zv::Session session;
     session.polynomialDegree = degree;
+    session.notation = notation;
     const bool finished = zv::RunComputation(host, session);
 
     Check(host.busyDepth == 0, "the busy cursor is restored");
@@ -116,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(host.errors.empty(), "a finished run shows no error");
         Check(host.equation.has_value() && !host.equation->empty(), "a finished run publishes an equation");
         Check(!zv::WriteRtf(*host.equation).empty(), "the equation has an RTF document");
+        Check(!zv::LatexDocument(*host.equation).empty(), "the equation has a LaTeX document");
+        Check(zv::fuzz::IsValidUtf8(zv::WriteHtml(*host.equation, "rovnice")), "the equation has an HTML page");
     } else {
         Check(!host.equation.has_value(), "an unfinished run publishes nothing");
     }

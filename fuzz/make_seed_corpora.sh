@@ -17,8 +17,8 @@ case_formulas() {
     while IFS= read -r arg; do
         if [ $skip -eq 1 ]; then skip=0; continue; fi
         case "$arg" in
-            -p|-c|-m|-x|-r|-e) skip=1 ;;
-            -q|-h|--) ;;
+            -p|-c|-m|-x|-r|-e|--latex|--html|--pdf) skip=1 ;;
+            -q|-h|-E|--) ;;
             *) printf '%s\n' "$arg" ;;
         esac
     done < "$1"
@@ -37,7 +37,9 @@ for dir in "$cases"/*/; do
     if [ -n "$formulas" ]; then
         printf '%s' "$formulas" | tr '\n' '\0' > "$out/formula/$name"
         degree=$(case_degree "$dir/args")
-        { printf '%s\n' "$((degree % 5))"; printf '%s\n' "$formulas" | head -n 20; } > "$out/computation/$name"
+        notation=$(grep -q -x -- '-E' "$dir/args" && echo E || true)
+        { printf '%s%s\n' "$((degree % 5))" "$notation"; printf '%s\n' "$formulas" | head -n 20; } \
+            > "$out/computation/$name"
         grep -q -x -- '-x' "$dir/args" && printf '#\x00\x02\x01\n' >> "$out/computation/$name"
         grep -q -x -- '-m' "$dir/args" && printf '#\x01\n' >> "$out/computation/$name"
     fi
