@@ -24,6 +24,7 @@
 #include "app/general_error.h"
 #include "app/recent_files.h"
 #include "app/results_view.h"
+#include "app/work_progress.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/custom_matrix_dialog.h"
 #include "dialogs/help_window.h"
@@ -46,15 +47,18 @@
 namespace zv::gui {
 namespace {
 
-// While the run shows the hour-glass, a question to the user gets the arrow.
+// While the run shows the hour-glass, a question to the user gets the arrow,
+// and the progress of the work steps aside.
 class ArrowWhileAsking {
 public:
-    explicit ArrowWhileAsking(int busyDepth) : active_(busyDepth > 0)
+    ArrowWhileAsking(int busyDepth, WorkProgress* progress) : active_(busyDepth > 0), progress_(progress)
     {
         if (active_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+        if (progress_) progress_->pause();
     }
     ~ArrowWhileAsking()
     {
+        if (progress_) progress_->resume();
         if (active_) QApplication::restoreOverrideCursor();
     }
     ArrowWhileAsking(const ArrowWhileAsking&) = delete;
@@ -62,6 +66,23 @@ public:
 
 private:
     bool active_;
+    WorkProgress* progress_;
+};
+
+// Makes progress the window's current progress for its lifetime.
+class ProgressInUse {
+public:
+    ProgressInUse(WorkProgress*& current, WorkProgress& progress) : current_(current), previous_(current)
+    {
+        current_ = &progress;
+    }
+    ~ProgressInUse() { current_ = previous_; }
+    ProgressInUse(const ProgressInUse&) = delete;
+    ProgressInUse& operator=(const ProgressInUse&) = delete;
+
+private:
+    WorkProgress*& current_;
+    WorkProgress* previous_;
 };
 
 QString TextFilesFilter() { return QStringLiteral("Textové soubory (*.txt)"); }
@@ -274,7 +295,7 @@ void MainWindow::SetFieldText(int index, const std::string& text)
 
 void MainWindow::ShowError(const std::string& text)
 {
-    ArrowWhileAsking arrow(busyDepth_);
+    ArrowWhileAsking arrow(busyDepth_, progress_);
     ShowErrorBox(this, FromUtf8(text));
 }
 
@@ -291,7 +312,7 @@ SaveAnswer MainWindow::AskSaveEquation()
     if (!equationView_->isModified()) return SaveAnswer::Ok;
     int answer = QMessageBox::Cancel;
     {
-        ArrowWhileAsking arrow(busyDepth_);
+        ArrowWhileAsking arrow(busyDepth_, progress_);
         QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"),
                         QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
@@ -311,13 +332,13 @@ SaveAnswer MainWindow::AskSaveEquation()
 
 bool MainWindow::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
 {
-    ArrowWhileAsking arrow(busyDepth_);
+    ArrowWhileAsking arrow(busyDepth_, progress_);
     return customMatrixDialog_->run(request);
 }
 
 int MainWindow::ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount)
 {
-    ArrowWhileAsking arrow(busyDepth_);
+    ArrowWhileAsking arrow(busyDepth_, progress_);
     return vectorExclusionDialog_->choose(items, classNumber, classCount);
 }
 
@@ -384,7 +405,7 @@ void MainWindow::writeEquation(const QString& path)
     setEquationModified(false);
 }
 
-void MainWindow::writeResults(const QString& path)
+bool MainWindow::writeResults(const QString& path)
 {
     // A large results document takes seconds to write: show the hour-glass.
     SetBusy(true);
@@ -392,12 +413,25 @@ void MainWindow::writeResults(const QString& path)
         MainWindow* window;
         ~DefaultCursorAfterwards() { window->SetBusy(false); }
     } defaultCursorAfterwards{this};
-    const std::shared_ptr<const ResultsDocument>& doc = resultsView_->document();
-    if (doc) zv::SaveResults(ToLocalPath(path), *doc);
-    else zv::SaveResults(ToLocalPath(path), ResultsDocument());
+    const std::shared_ptr<const ResultsDocument> doc =
+        resultsView_->document() ? resultsView_->document() : std::make_shared<const ResultsDocument>();
+    WorkProgress progress(this, QStringLiteral("Ukládají se mezivýsledky…"), progressDelayMs_);
+    const ProgressInUse inUse(progress_, progress);
+    SaveCancellation cancel;
+    SaveProgress saving;
+    saving.report = [&](std::int64_t lines) {
+        if (!progress.step(lines, doc->LineCount())) cancel.Request();
+    };
+    saving.cancel = &cancel;
+    try {
+        zv::SaveResults(ToLocalPath(path), *doc, nullptr, saving);
+    } catch (const SaveCancelled&) {
+        return false;  // the old file is as it was; nothing to report
+    }
     resultsFileName_ = path;
     resultsNumberInFile_ = resultsNumber_;
     resultsView_->setModified(false);
+    return true;
 }
 
 bool MainWindow::saveEquation()
@@ -422,8 +456,7 @@ bool MainWindow::saveResults()
 {
     if (resultsFileName_ == UnnamedDocument()) return saveResultsAs();
     if (resultsNumberInFile_ != resultsNumber_) return saveResultsThroughDialog(resultsFileName_);
-    writeResults(resultsFileName_);
-    return true;
+    return writeResults(resultsFileName_);
 }
 
 bool MainWindow::saveResultsAs() { return saveResultsThroughDialog(QString()); }
@@ -432,8 +465,7 @@ bool MainWindow::saveResultsThroughDialog(const QString& suggestedName)
 {
     const QString path = chooseFile(*saveResultsDialog(), QStringLiteral("TXT"), true, suggestedName);
     if (path.isEmpty()) return false;
-    writeResults(path);
-    return true;
+    return writeResults(path);
 }
 
 bool MainWindow::exportEquation(QFileDialog& dialog, const QString& extension,
@@ -469,7 +501,7 @@ bool MainWindow::printEquation()
     printer.setDocName(QString::fromUtf8(kEquationDocumentTitle));
     bool accepted = false;
     {
-        ArrowWhileAsking arrow(busyDepth_);
+        ArrowWhileAsking arrow(busyDepth_, progress_);
         if (printDialogRunner) {
             accepted = printDialogRunner(printer);
         } else {
@@ -570,7 +602,7 @@ QFileDialog* MainWindow::exportHtmlDialog()
 QString MainWindow::chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving,
                                const QString& suggestedName)
 {
-    ArrowWhileAsking arrow(busyDepth_);
+    ArrowWhileAsking arrow(busyDepth_, progress_);
     if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
     for (;;) {
         QString path;
@@ -710,8 +742,12 @@ void MainWindow::checkData()
 void MainWindow::compute()
 {
     if (!session_.dataChecked && !CheckData(*this, session_)) return;
+    WorkProgress progress(this, QStringLiteral("Probíhá výpočet…"), progressDelayMs_);
+    const ProgressInUse inUse(progress_, progress);
     RunComputation(*this, session_);
 }
+
+bool MainWindow::KeepRunning() { return !progress_ || progress_->step(); }
 
 void MainWindow::showSettings()
 {

@@ -29,6 +29,7 @@ class HelpWindow;
 class ResultsView;
 class SettingsDialog;
 class VectorExclusionDialog;
+class WorkProgress;
 
 class MainWindow : public QMainWindow, public ComputationHost {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     bool ShowCustomMatrixDialog(const CustomMatrixRequest& request) override;
     int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) override;
     void SetBusy(bool busy) override;
+    bool KeepRunning() override;
     char DecimalSeparator() const override;
     void ResultsChanged(const std::shared_ptr<const ResultsDocument>& results) override;
     void PublishEquation(StyledText equation) override;
@@ -57,6 +59,9 @@ public:
     const QString& resultsFileName() const { return resultsFileName_; }
 
     Session& session() { return session_; }
+
+    // How long a run or a save works before its progress dialog shows.
+    void setProgressDelay(int ms) { progressDelayMs_ = ms; }
 
     // Shows a file dialog and returns the chosen path, empty when cancelled.
     // Unset: the dialog runs modally. Tests put their answers here.
@@ -127,7 +132,8 @@ private:
     bool saveResultsThroughDialog(const QString& suggestedName);
     // Write to path; only a written file becomes the remembered one.
     void writeEquation(const QString& path);
-    void writeResults(const QString& path);
+    // False when the user stopped the save; the old file is then untouched.
+    bool writeResults(const QString& path);
     void setEquationModified(bool modified);
     // Runs dialog (or the test runner), ready with suggestedName when given;
     // completes the typed name by the rules of FileToSave / FileToOpen and
@@ -206,6 +212,8 @@ private:
     int resultsNumberInFile_ = -1;
     Session session_;
     int busyDepth_ = 0;
+    int progressDelayMs_ = 500;
+    WorkProgress* progress_ = nullptr;  // the work running now, if any
 };
 
 }  // namespace zv::gui

@@ -51,16 +51,23 @@ void HelpWindow::showBeside(const QWidget& mainWindow)
 {
     if (!placed_) {
         placed_ = true;
-        // Right of the main window where there is room, else left of it;
-        // otherwise where the window system puts it.
+        // On the side of the main window with more room, narrowed to that room
+        // down to some 45 characters a line; where even that does not fit, at
+        // the screen's edge, over as little of the main window as can be.
         const QRect main = mainWindow.frameGeometry();
         const QRect screen = mainWindow.screen() ? mainWindow.screen()->availableGeometry() : QRect();
         const int gap = DesignUnits(*this, 8);
-        const int top = qBound(screen.top(), main.top(), qMax(screen.top(), screen.bottom() - height()));
-        if (main.right() + gap + width() <= screen.right())
-            move(main.right() + gap, top);
-        else if (main.left() - gap - width() >= screen.left())
-            move(main.left() - gap - width(), top);
+        const int frame = frameGeometry().width() - width();
+        const int roomRight = screen.right() - main.right() - gap - frame;
+        const int roomLeft = main.left() - screen.left() - gap - frame;
+        const int narrowest = 45 * textView_->fontMetrics().averageCharWidth();
+        const int room = qMax(roomRight, roomLeft);
+        resize(qMax(qMin(width(), room), qMin(width(), narrowest)), height());
+        const int outerWidth = width() + frame;
+        const int x = roomRight >= roomLeft ? qMin(main.right() + gap, screen.right() - outerWidth + 1)
+                                            : qMax(main.left() - gap - outerWidth, screen.left());
+        const int y = qBound(screen.top(), main.top(), qMax(screen.top(), screen.bottom() - frameGeometry().height()));
+        move(x, y);
     }
     show();
     raise();

@@ -185,8 +185,7 @@ bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked
     PrintRealMatrix(*session.results, S, "Dovazavmetrická matice");
     PrintRealMatrix(*session.results, inverse, "Inverzní matice");
 
-    RunEquationStage(host, session, StageInput{n, r, p, N, q}, S, inverse, automaticExclusion);
-    return true;
+    return RunEquationStage(host, session, StageInput{n, r, p, N, q}, S, inverse, automaticExclusion);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ namespace zv {
 // customMatrixAccepted on success.
 bool CheckData(ComputationHost& host, Session& session);
 
-// True when the run went through to the published equation.
+// True when the run went through to the published equation; false after a
+// message, a Cancel at the unsaved-equation question, or when the user
+// stopped it.
 bool RunComputation(ComputationHost& host, Session& session);
 
 // Exchanges the texts of fields a and b, clearing dataChecked when that changes anything.

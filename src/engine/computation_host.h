@@ -43,6 +43,9 @@ public:
     virtual int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) = 0;
     // Hour-glass cursor on / default cursor.
     virtual void SetBusy(bool busy) = 0;
+    // Asked between the steps of a run and within its long loops: false when
+    // the user has stopped the run. A window keeps painting here.
+    virtual bool KeepRunning() { return true; }
     // Decimal separator of the user's locale: typed matrix numbers and the
     // exponents of K in the equation view.
     virtual char DecimalSeparator() const = 0;

@@ -80,7 +80,7 @@ std::vector<std::string> CompoundsInRunOrder(const ComputationHost& host)
 
 }  // namespace
 
-void RunEquationStage(ComputationHost& host, Session& session, const StageInput& in, const NRMat<double>& S,
+bool RunEquationStage(ComputationHost& host, Session& session, const StageInput& in, const NRMat<double>& S,
                       const NRMat<double>& inverse, bool& automaticExclusion)
 {
     ResultsDocument& doc = *session.results;
@@ -119,7 +119,9 @@ void RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     doc.AddLine("Matice L12:");
     doc.AddBlock(std::make_shared<DegreeDifferenceRows>(weights));
 
+    if (!host.KeepRunning()) return false;
     MonomialClasses classes = FindClasses(*weights);
+    if (!host.KeepRunning()) return false;
     const int classCount = int(std::count_if(classes.members.begin(), classes.members.end(),
                                              [](const std::vector<int>& members) { return !members.empty(); }));
     int classNumber = 0;
@@ -127,6 +129,7 @@ void RunEquationStage(ComputationHost& host, Session& session, const StageInput&
         if (members.empty()) continue;
         ++classNumber;
         if (automaticExclusion) continue;
+        if (!host.KeepRunning()) return false;
         std::vector<std::string> items;
         for (int monomial : members) items.push_back(VectorItemText(E, monomial));
         const int chosen = host.ChooseExcludedVector(items, classNumber, classCount);
@@ -137,13 +140,16 @@ void RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     }
     const std::vector<MonomialPair> pairs =
         automaticExclusion ? AutomaticPairs(*weights) : ExcludedPairs(*weights, classes.labels);
+    if (!host.KeepRunning()) return false;
     PrintIntMatrix(doc, PairMatrix(E, pairs, true), "Matice VT");
     PrintIntMatrix(doc, PairMatrix(E, pairs, false), "Matice VX");
 
     std::vector<ExponentPair> exponentPairs;
     exponentPairs.reserve(pairs.size());
     for (const MonomialPair& pair : pairs) exponentPairs.push_back({Row(E, pair.keep), Row(E, pair.excluded)});
+    if (!host.KeepRunning()) return false;
     EquationText text = BuildEquationText(n, q, exponentPairs, inverse, host.DecimalSeparator());
+    if (!host.KeepRunning()) return false;
     for (std::string& line : text.memoLines) doc.AddLine(std::move(line));
     host.ResultsChanged(session.results);
 
@@ -157,7 +163,9 @@ void RunEquationStage(ComputationHost& host, Session& session, const StageInput&
         const std::string document = Utf8ToCp1250(RtfDocument(std::exchange(text.rtfBody, {})));
         equation = ReadRtf(document, legend.size() + 2);
     }
+    if (!host.KeepRunning()) return false;
     host.PublishEquation(WithLegend(std::move(equation), legend));
+    return true;
 }
 
 }  // namespace zv

@@ -16,7 +16,9 @@ struct StageInput {
     int q;  // key compounds
 };
 
-void RunEquationStage(ComputationHost& host, Session& session, const StageInput& in, const NRMat<double>& S,
+// False when the user stopped the run (ComputationHost::KeepRunning); the
+// equation is then not published.
+bool RunEquationStage(ComputationHost& host, Session& session, const StageInput& in, const NRMat<double>& S,
                       const NRMat<double>& inverse, bool& automaticExclusion);
 
 }  // namespace zv

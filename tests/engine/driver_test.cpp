@@ -187,6 +187,31 @@ TEST(Driver, AutomaticInOneClassMakesEveryLaterClassAutomatic)
     EXPECT_EQ(host.vectorDialogClasses, (std::vector<std::pair<int, int>>{{1, 4}, {2, 4}}));
 }
 
+// A run the user stops (the window's "Storno") stops at the next step, at
+// whichever step that is: no equation is published, the cursor comes back.
+TEST(Driver, StoppedRunPublishesNoEquation)
+{
+    ScriptedHost full({"H2", "O2", "H2O"});
+    full.stopAtCheck = 1 << 30;
+    full.exclusions = {0, 0, 0, 0};
+    Session fullSession;
+    fullSession.polynomialDegree = 4;
+    ASSERT_TRUE(RunComputation(full, fullSession));
+    ASSERT_GE(full.runChecks, 6);  // between the steps and once per class
+    for (int stop = 0; stop < full.runChecks; ++stop) {
+        SCOPED_TRACE(stop);
+        ScriptedHost host({"H2", "O2", "H2O"});
+        host.stopAtCheck = stop;
+        host.exclusions = {0, 0, 0, 0};
+        Session session;
+        session.polynomialDegree = 4;
+        EXPECT_FALSE(RunComputation(host, session));
+        EXPECT_FALSE(host.equation.has_value());
+        EXPECT_EQ(host.busyDepth, 0);
+        EXPECT_EQ(host.runChecks, stop + 1);  // no step is asked about after the refusal
+    }
+}
+
 // Sets of hydrogen compounds whose decomposition once stalled at double
 // rounding noise and ended the program; each must now give its equation.
 TEST(Driver, HydrogenSetsThatStalledTheDecompositionFinish)

@@ -25,6 +25,7 @@ public:
     std::deque<std::string> typedMatrices;  // one per showing; none left = "Automaticky"
     std::deque<int> exclusions;             // one per class; none left = "Automaticky"
     char decimalSeparator = '.';
+    int stopAtCheck = -1;  // KeepRunning answers false from this call on (0 = the first); −1: never
 
     // Record.
     std::vector<std::string> errors;
@@ -34,6 +35,7 @@ public:
     int rejectedMatrices = 0;
     int saveQuestions = 0;
     int busyDepth = 0;
+    int runChecks = 0;  // calls of KeepRunning, the refused one included
     int maxBusyDepth = 0;
     std::vector<std::pair<int, std::string>> fieldWrites;
     std::shared_ptr<const ResultsDocument> results;
@@ -76,6 +78,7 @@ public:
         busyDepth += busy ? 1 : -1;
         maxBusyDepth = std::max(maxBusyDepth, busyDepth);
     }
+    bool KeepRunning() override { return stopAtCheck < 0 || runChecks++ < stopAtCheck; }
     char DecimalSeparator() const override { return decimalSeparator; }
     void ResultsChanged(const std::shared_ptr<const ResultsDocument>& doc) override { results = doc; }
     void PublishEquation(StyledText runs) override { equation = std::move(runs); }

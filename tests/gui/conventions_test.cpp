@@ -275,11 +275,11 @@ void ConventionsTest::helpWindowStandsBesideAndLetsTheMainWindowWork()
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     QVERIFY(!help.isModal());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    // Resizable, and a page reads comfortably: wider and taller than the
-    // small design size, at least some 60 characters a line.
+    // Resizable, and a page reads comfortably: some 40 characters a line and
+    // 25 lines at the least, even beside the main window on a small screen.
     QVERIFY(help.minimumSize() != help.maximumSize());
     const QTextEdit& text = Child<QTextEdit>(help, QStringLiteral("Helpik"));
-    QVERIFY(text.viewport()->width() >= 60 * text.fontMetrics().averageCharWidth());
+    QVERIFY(text.viewport()->width() >= 40 * text.fontMetrics().averageCharWidth());
     QVERIFY(text.viewport()->height() >= 25 * text.fontMetrics().lineSpacing());
     // Beside the main window, not over it, where the screen has room.
     const QRect screen = w.screen()->availableGeometry();

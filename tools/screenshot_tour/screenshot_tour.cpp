@@ -10,6 +10,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -87,7 +92,9 @@ public:
         // The help window is no dialog to answer: it stands beside the main window.
         Trigger("Npovda1");
         auto& help = Child<QDialog>(window_, QStringLiteral("NapovedaST"));
+        Wait(300);
         Save(&help, QStringLiteral("help.png"));
+        SaveScreen(QStringLiteral("help_beside_main.png"));
         help.close();
 
         auto& sixth = Child<QLineEdit>(window_, QStringLiteral("Slouc6"));
@@ -102,10 +109,14 @@ public:
         Trigger("Novvzorce1");
         ReportPending();
 
+        TwentyCompounds();
+        ReportPending();
+
         driver_.stop();
         for (const char* name : {"check_ok.png", "custom_matrix.png", "vector_exclusion.png", "main_equation.png",
-                                 "main_results.png", "settings.png", "about.png", "help.png", "error.png",
-                                 "save_prompt.png"}) {
+                                 "main_results.png", "settings.png", "about.png", "help.png", "help_beside_main.png",
+                                 "error.png", "save_prompt.png", "file_dialog.png", "custom_matrix_twenty.png",
+                                 "progress.png"}) {
             if (!written_.contains(QString::fromLatin1(name))) {
                 std::fprintf(stderr, "no picture: %s\n", name);
                 ++failures_;
@@ -116,6 +127,81 @@ public:
     }
 
 private:
+    // Twenty compounds loaded through the Czech file dialog, their matrix
+    // dialog at degree 4, and the progress of saving their 681 MB of
+    // intermediate results, stopped with "Storno".
+    void TwentyCompounds()
+    {
+        driver_.expect(QStringLiteral("unsaved equation prompt"), ModalDriver::named(QStringLiteral("UlozitRovniciDotaz")),
+                       ModalDriver::clickStandard(QMessageBox::No));
+        driver_.expect(QStringLiteral("file dialog"), ModalDriver::named(QStringLiteral("Otevrit")), [this](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            dialog->setDirectory(QStringLiteral(ZV_EXAMPLES_DIR));
+            dialog->selectFile(QStringLiteral("twenty_compounds.txt"));
+            Wait(500);  // the folder is read in the background
+            Save(w, QStringLiteral("file_dialog.png"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        Trigger("Open1");
+
+        window_.session().polynomialDegree = 4;
+        driver_.expect(QStringLiteral("unsaved equation prompt"), ModalDriver::named(QStringLiteral("UlozitRovniciDotaz")),
+                       ModalDriver::clickStandard(QMessageBox::No));
+        driver_.expect(QStringLiteral("custom matrix dialog, twenty compounds"), ModalDriver::named(QStringLiteral("StMatice")),
+                       Shoot(QStringLiteral("custom_matrix_twenty.png"), ModalDriver::clickButton(QStringLiteral("Button3"))));
+        // The run may bring the key compounds to the front and show the matrix
+        // again; everything is left to the program.
+        for (int i = 0; i < 3; ++i)
+            driver_.expect(QStringLiteral("automatic answer"),
+                           [](QWidget* w) {
+                               return w->objectName() == QStringLiteral("StMatice") ||
+                                      w->objectName() == QStringLiteral("VyberVektoru");
+                           },
+                           [](QWidget* w) {
+                               const bool matrix = w->objectName() == QStringLiteral("StMatice");
+                               ModalDriver::clickButton(matrix ? QStringLiteral("Button3") : QStringLiteral("Storno"))(w);
+                           });
+        Trigger("Provstvpoet1");
+        driver_.discardPending();
+
+        QTemporaryDir scratch;
+        driver_.expect(QStringLiteral("results file dialog"), ModalDriver::named(QStringLiteral("UlozitVysledky")),
+                       [&scratch](QWidget* w) {
+                           auto* dialog = qobject_cast<QFileDialog*>(w);
+                           dialog->selectFile(scratch.filePath(QStringLiteral("mezivysledky.txt")));
+                           QMetaObject::invokeMethod(dialog, "accept");
+                       });
+        driver_.expect(QStringLiteral("progress of the save"), ModalDriver::named(QStringLiteral("Prubeh")),
+                       [this](QWidget* w) {
+                           Wait(700);
+                           SaveScreen(QStringLiteral("progress.png"));
+                           if (auto* storno = w->findChild<QPushButton*>()) storno->click();
+                       });
+        Trigger("Uloitmezivsledkyjako1");
+    }
+
+    // Lets the windows paint for a while.
+    static void Wait(int ms)
+    {
+        QEventLoop loop;
+        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    // The whole screen: windows beside each other, a dialog over its window.
+    void SaveScreen(const QString& name)
+    {
+        QApplication::processEvents();
+        const QString path = dir_.filePath(name);
+        if (QGuiApplication::primaryScreen()->grabWindow(0).save(path)) {
+            written_ << name;
+            std::printf("%s\n", qPrintable(path));
+        } else {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ++failures_;
+        }
+    }
+
     void Trigger(const char* action) { Child<QAction>(window_, QString::fromLatin1(action)).trigger(); }
 
     void Fill(std::initializer_list<const char*> formulas)
@@ -197,6 +283,10 @@ int main(int argc, char** argv)
         return 2;
     }
     zv::gui::SetUpApplication();
+    // The tour starts from the settings of a first start and leaves the user's alone.
+    QTemporaryDir settings;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     zv::gui::MainWindow window(QStringLiteral(ZV_HELP_FILE));
     window.show();
     const QString directory = QString::fromLocal8Bit(argv[1]);

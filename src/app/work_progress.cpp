@@ -1,0 +1,80 @@
+#include "app/work_progress.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <algorithm>
+
+#include "app/app_texts.h"
+#include "gui_support/design_units.h"
+
+namespace zv::gui {
+namespace {
+
+// Events are handled about twenty-five times a second: the windows paint and
+// "Storno" answers, and the work is hardly slowed.
+constexpr int kEventIntervalMs = 40;
+// The bar's range: an int, whatever the size of the work.
+constexpr int kSteps = 1000;
+
+}  // namespace
+
+WorkProgress::WorkProgress(QWidget* parent, const QString& label, int delayMs)
+    : parent_(parent), label_(label), delayMs_(delayMs)
+{
+    sinceStart_.start();
+}
+
+WorkProgress::~WorkProgress() { delete dialog_; }
+
+bool WorkProgress::step(std::int64_t done, std::int64_t total)
+{
+    if (cancelled_) return false;
+    if (pauses_ > 0) return true;
+    if (!dialog_) {
+        if (sinceStart_.elapsed() < delayMs_) return true;
+        show();
+    } else if (sinceEvents_.elapsed() < kEventIntervalMs) {
+        return true;
+    }
+    if (total > 0) {
+        if (dialog_->maximum() != kSteps) dialog_->setRange(0, kSteps);
+        dialog_->setValue(int(std::min<std::int64_t>(kSteps - 1, done * kSteps / total)));
+    }
+    QApplication::processEvents();
+    sinceEvents_.start();
+    if (dialog_ && dialog_->wasCanceled()) cancelled_ = true;
+    return !cancelled_;
+}
+
+void WorkProgress::show()
+{
+    auto* dialog = new QProgressDialog(label_, QStringLiteral("Storno"), 0, 0, parent_);
+    dialog->setObjectName(QStringLiteral("Prubeh"));
+    dialog->setWindowTitle(ApplicationTitle());
+    // The main window takes no commands while the work runs, but paints.
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setMinimumDuration(0);
+    dialog->setMinimumWidth(DesignUnits(*dialog, 320));  // room for the title
+    dialog->show();
+    dialog_ = dialog;
+}
+
+void WorkProgress::pause()
+{
+    if (pauses_++ == 0 && dialog_) dialog_->hide();
+}
+
+void WorkProgress::resume()
+{
+    if (pauses_ == 0 || --pauses_ > 0) return;
+    // Time the user spent answering is no time of the work.
+    sinceStart_.start();
+    if (dialog_) {
+        delete dialog_;
+        dialog_ = nullptr;
+    }
+}
+
+}  // namespace zv::gui
