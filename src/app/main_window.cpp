@@ -535,8 +535,8 @@ QFileDialog* MainWindow::makeFileDialog(const QString& name, const QString& titl
     dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Složka:"));
     dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Název souboru:"));
     dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Typ souboru:"));
-    dialog->setLabelText(QFileDialog::Accept, forSaving ? QStringLiteral("Uložit") : QStringLiteral("Otevřít"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Storno"));
+    dialog->setLabelText(QFileDialog::Accept, forSaving ? QStringLiteral("&Uložit") : QStringLiteral("&Otevřít"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("&Storno"));
     return dialog;
 }
 

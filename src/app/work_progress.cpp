@@ -24,18 +24,19 @@ WorkProgress::WorkProgress(QWidget* parent, const QString& label, int delayMs)
     sinceStart_.start();
 }
 
-WorkProgress::~WorkProgress() { delete dialog_; }
+WorkProgress::~WorkProgress() { close(); }
 
 bool WorkProgress::step(std::int64_t done, std::int64_t total)
 {
     if (cancelled_) return false;
     if (pauses_ > 0) return true;
-    if (!dialog_) {
+    if (!shown_) {
         if (sinceStart_.elapsed() < delayMs_) return true;
         show();
     } else if (sinceEvents_.elapsed() < kEventIntervalMs) {
         return true;
     }
+    if (!dialog_) return true;  // gone with its window
     if (total > 0) {
         if (dialog_->maximum() != kSteps) dialog_->setRange(0, kSteps);
         dialog_->setValue(int(std::min<std::int64_t>(kSteps - 1, done * kSteps / total)));
@@ -48,7 +49,7 @@ bool WorkProgress::step(std::int64_t done, std::int64_t total)
 
 void WorkProgress::show()
 {
-    auto* dialog = new QProgressDialog(label_, QStringLiteral("Storno"), 0, 0, parent_);
+    auto* dialog = new QProgressDialog(label_, QStringLiteral("&Storno"), 0, 0, parent_);
     dialog->setObjectName(QStringLiteral("Prubeh"));
     dialog->setWindowTitle(ApplicationTitle());
     // The main window takes no commands while the work runs, but paints.
@@ -59,11 +60,22 @@ void WorkProgress::show()
     dialog->setMinimumWidth(DesignUnits(*dialog, 320));  // room for the title
     dialog->show();
     dialog_ = dialog;
+    shown_ = true;
+    // "Storno" can be pressed: the arrow, not the hour-glass, while it shows.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+}
+
+void WorkProgress::close()
+{
+    if (!shown_) return;
+    shown_ = false;
+    delete dialog_;
+    QApplication::restoreOverrideCursor();
 }
 
 void WorkProgress::pause()
 {
-    if (pauses_++ == 0 && dialog_) dialog_->hide();
+    if (pauses_++ == 0) close();
 }
 
 void WorkProgress::resume()
@@ -71,10 +83,6 @@ void WorkProgress::resume()
     if (pauses_ == 0 || --pauses_ > 0) return;
     // Time the user spent answering is no time of the work.
     sinceStart_.start();
-    if (dialog_) {
-        delete dialog_;
-        dialog_ = nullptr;
-    }
 }
 
 }  // namespace zv::gui

@@ -34,6 +34,7 @@ public:
 
 private:
     void show();
+    void close();
 
     QWidget* parent_;
     QString label_;
@@ -41,6 +42,7 @@ private:
     QElapsedTimer sinceStart_;
     QElapsedTimer sinceEvents_;
     QPointer<QProgressDialog> dialog_;
+    bool shown_ = false;
     bool cancelled_ = false;
     int pauses_ = 0;
 };

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <limits>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "engine/degree_text.h"
 #include "gui_support/design_units.h"
@@ -26,8 +26,10 @@ int WidthForDigits(const QLineEdit& edit, int count)
     option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
     const QFontMetrics metrics(edit.font());
     const QMargins margins = edit.textMargins() + edit.contentsMargins();
-    // 2 × 2 pixels: the line edit's own margin around its text, and the cursor.
-    const QSize text(metrics.horizontalAdvance(QString(count, u'0')) + margins.left() + margins.right() + 6,
+    // The line edit's own margin of 2 pixels each side, the cursor, and half
+    // a digit of air so that the number does not touch the frame.
+    const QSize text(metrics.horizontalAdvance(QString(count, u'0')) + margins.left() + margins.right() + 6 +
+                         metrics.horizontalAdvance(u'0') / 2,
                      metrics.height());
     return edit.style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, &edit).width();
 }

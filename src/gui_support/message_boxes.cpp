@@ -9,7 +9,7 @@ namespace zv::gui {
 void UseCzechButtons(QMessageBox& box)
 {
     const std::pair<QMessageBox::StandardButton, const char16_t*> labels[] = {
-        {QMessageBox::Ok, u"OK"}, {QMessageBox::Cancel, u"Storno"}, {QMessageBox::Yes, u"&Ano"},
+        {QMessageBox::Ok, u"OK"}, {QMessageBox::Cancel, u"&Storno"}, {QMessageBox::Yes, u"&Ano"},
         {QMessageBox::No, u"&Ne"}};
     for (const auto& [which, label] : labels)
         if (QAbstractButton* button = box.button(which)) button->setText(QString::fromUtf16(label));

@@ -26,7 +26,6 @@ struct SaveProgress {
 // is written, so that a caller showing the same text elsewhere formats each
 // line once. When the file cannot be created it receives nothing.
 void SaveResults(const std::string& path, const ResultsDocument& doc,
-                 const std::function<void(std::string_view)>& copyLine = nullptr,
-                 const SaveProgress& progress = {});
+                 const std::function<void(std::string_view)>& copyLine = nullptr, const SaveProgress& progress = {});
 
 }  // namespace zv

@@ -31,7 +31,8 @@ QStringList RecentEntries(const MainWindow& w)
 {
     QStringList entries;
     for (QAction* action : Child<QMenu>(w, QStringLiteral("File1")).actions())
-        if (action->objectName().startsWith(QStringLiteral("Nedavny")) && action->isVisible()) entries << action->text();
+        if (action->objectName().startsWith(QStringLiteral("Nedavny")) && action->isVisible())
+            entries << action->text();
     return entries;
 }
 
@@ -44,6 +45,7 @@ private slots:
     void standardKeysRunTheirCommands_data();
     void standardKeysRunTheirCommands();
     void dialogButtonsAnswerToTheirMnemonics();
+    void questionAndFileDialogButtonsHaveMnemonics();
     void faultyFormulaGetsTheCursor_data();
     void faultyFormulaGetsTheCursor();
     void newAndLoadedFormulasStartInFieldOne();
@@ -102,8 +104,8 @@ void ConventionsTest::dialogButtonsAnswerToTheirMnemonics()
         Qt::Key key;
     };
     const Case cases[] = {
-        {"StMatice", "Button1", "&Načíst", Qt::Key_N},     {"StMatice", "Button3", "&Automaticky", Qt::Key_A},
-        {"StMatice", "Button4", "&Pokračovat", Qt::Key_P}, {"VyberVektoru", "Storno", "&Automaticky", Qt::Key_A},
+        {"StMatice", "Button1", "&Načíst", Qt::Key_N},       {"StMatice", "Button3", "&Automaticky", Qt::Key_A},
+        {"StMatice", "Button4", "&Pokračovat", Qt::Key_P},   {"VyberVektoru", "Storno", "&Automaticky", Qt::Key_A},
         {"VyberVektoru", "Vyber", "&Pokračovat", Qt::Key_P}, {"Nastaveni", "OK", "&Změnit", Qt::Key_Z},
         {"Nastaveni", "Cancel", "&Storno", Qt::Key_S},       {"Oprogramu", "Button1", "&Zavřít", Qt::Key_Z},
     };
@@ -120,6 +122,33 @@ void ConventionsTest::dialogButtonsAnswerToTheirMnemonics()
         press(&dialog, c.key);
         QTRY_VERIFY2(clicked.count() == 1, c.caption);  // a mnemonic clicks after a short animation
         dialog.hide();
+    }
+}
+
+void ConventionsTest::questionAndFileDialogButtonsHaveMnemonics()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    w.PublishEquation({{"J", zv::VerticalPosition::Baseline, true, false}});
+    QStringList captions;
+    s.Driver().expect(QStringLiteral("prompt"), ModalDriver::named(QStringLiteral("UlozitRovniciDotaz")),
+                      [&](QWidget* box) {
+                          for (QAbstractButton* button : qobject_cast<QMessageBox*>(box)->buttons())
+                              captions << button->text();
+                          ModalDriver::clickStandard(QMessageBox::Cancel)(box);
+                      });
+    Trigger(w, "Novvzorce1");
+    ZV_VERIFY_SCRIPT(s);
+    captions.sort();
+    QCOMPARE(captions, (QStringList{QStringLiteral("&Ano"), QStringLiteral("&Ne"), QStringLiteral("&Storno")}));
+
+    for (QFileDialog* dialog : {w.saveEquationDialog(), w.openFormulasDialog()}) {
+        QStringList buttons;
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) buttons << button->text();
+        QVERIFY2(buttons.contains(QStringLiteral("&Storno")), qPrintable(buttons.join(u'|')));
+        QVERIFY2(
+            buttons.contains(dialog == w.saveEquationDialog() ? QStringLiteral("&Uložit") : QStringLiteral("&Otevřít")),
+            qPrintable(buttons.join(u'|')));
     }
 }
 

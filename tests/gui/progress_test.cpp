@@ -106,7 +106,7 @@ void ProgressTest::stoppedResultsSaveLeavesTheOldFile()
     Trigger(w, "Uloitmezivsledkyjako1");
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(watcher.shown, 1);
-    QCOMPARE(watcher.caption, QStringLiteral("Storno"));
+    QCOMPARE(watcher.caption, QStringLiteral("&Storno"));
     QVERIFY(counter.paints > 0);
     // The old file as it was, nothing beside it, the name not taken over.
     QCOMPARE(ReadBytes(old), QByteArray("the results of last week\r\n"));
@@ -167,7 +167,7 @@ void ProgressTest::stoppedRunKeepsTheEarlierEquation()
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(watcher.shown >= 2);  // before the question and after it
     QVERIFY(!progressDuringQuestion);
-    QCOMPARE(watcher.caption, QStringLiteral("Storno"));
+    QCOMPARE(watcher.caption, QStringLiteral("&Storno"));
     QCOMPARE(EquationViewOf(w).runs(), earlier);
     QVERIFY(EquationViewOf(w).isModified());
     QCOMPARE(QApplication::overrideCursor(), nullptr);

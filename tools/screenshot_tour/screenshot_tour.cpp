@@ -83,8 +83,13 @@ public:
         Save(&window_, QStringLiteral("main_results.png"));
         Trigger("Zobrazitvsledek1");
 
-        driver_.expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")),
-                       Shoot(QStringLiteral("settings.png"), ModalDriver::clickButton(QStringLiteral("Cancel"))));
+        // The degree field shows ten digits in full.
+        driver_.expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")), [this](QWidget* w) {
+            Child<QLineEdit>(*w, QStringLiteral("Polynom")).setText(QStringLiteral("2147483647"));
+            Child<QLineEdit>(*w, QStringLiteral("Polynom")).setCursorPosition(0);
+            Save(w, QStringLiteral("settings.png"));
+            Child<QPushButton>(*w, QStringLiteral("Cancel")).click();
+        });
         Trigger("Nastaven1");
         driver_.expect(QStringLiteral("about"), ModalDriver::named(QStringLiteral("Oprogramu")),
                        Shoot(QStringLiteral("about.png"), ModalDriver::clickButton(QStringLiteral("Button1"))));
