@@ -18,9 +18,8 @@ cmake --build "$BUILD_DIR" -j"$(nproc)" --target screenshot_tour zirivorividerad
 
 mkdir -p "$SHOTS_DIR"
 rm -f "$SHOTS_DIR"/*.png
-export QT_QPA_PLATFORM=xcb
-xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96" \
-    timeout 120 "$BUILD_DIR/tools/screenshot_tour/screenshot_tour" "$PWD/$SHOTS_DIR"
+QT_QPA_PLATFORM=xcb xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -dpi 96" \
+    timeout 120 "$BUILD_DIR/tools/screenshot_tour/screenshot_tour" "$(realpath "$SHOTS_DIR")"
 # The water example at degree 3 as its PDF export lays it out.
 "$BUILD_DIR/src/cli/zirivorividerad-cli" -q -p 3 -c examples/water.txt --pdf "$SHOTS_DIR/equation.pdf"
 pdftoppm -png -r 72 -singlefile "$SHOTS_DIR/equation.pdf" "$SHOTS_DIR/equation_pdf"
