@@ -32,6 +32,20 @@ void BM_RunTwentyCompounds(benchmark::State& state)
 }
 BENCHMARK(BM_RunTwentyCompounds)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
+// Every line of the results of twenty compounds, as saving and printing
+// produce them: the text of "Matice L12" dominates.
+void BM_ResultsText(benchmark::State& state)
+{
+    zv::testing::ScriptedHost host(kTwentyCompounds);
+    zv::Session session;
+    session.polynomialDegree = int(state.range(0));
+    if (!zv::RunComputation(host, session)) state.SkipWithError("the run did not finish");
+    std::int64_t bytes = 0;
+    for (auto _ : state) host.results->ForEachLine([&](std::string_view line) { bytes += std::int64_t(line.size()) + 1; });
+    state.SetBytesProcessed(bytes);
+}
+BENCHMARK(BM_ResultsText)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+
 // Printing all N rows of "Matice L12" for twenty compounds at degree 3.
 void BM_PrintDegreeDifferenceRows(benchmark::State& state)
 {

@@ -163,15 +163,18 @@ std::int64_t MonomialWeights::FormatGroupCells(int row, PrintScratch& scratch) c
     for (double& entry : entries) entry = std::fabs(entry) < kTolerance ? 0.0 : entry;
 
     scratch.groupCells.resize(groups * kSlot);
-    scratch.uniformCells = true;
+    char* cells = scratch.groupCells.data();
+    Cell42gCache& cache = scratch.cache;
     std::int64_t length = 2;
+    bool uniform = true;  // kept apart from the scratch, so that the loop does not wait on memory
     for (std::size_t g = 0; g < groups; ++g) {
-        char* slot = scratch.groupCells.data() + g * kSlot;
-        const int cellLength = int(scratch.cache.Write(slot, entries[g]) - slot);
+        char* slot = cells + g * kSlot;
+        const int cellLength = int(cache.Write(slot, entries[g]) - slot);
         slot[kSlot - 1] = char(cellLength);
         length += groupSize_[g] * cellLength;
-        scratch.uniformCells = scratch.uniformCells && cellLength == 6;
+        uniform = uniform && cellLength == 6;
     }
+    scratch.uniformCells = uniform;
     return length;
 }
 
