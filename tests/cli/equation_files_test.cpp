@@ -3,6 +3,8 @@
 // installed), a file that cannot be written and a missing PDF module.
 #include <gtest/gtest.h>
 
+#include "cli_test_support.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,28 +21,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zv::test::ReadFile;
 
 bool Installed(const char* tool)
 {
     return std::system(("command -v " + std::string(tool) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-class EquationFiles : public ::testing::Test {
+class EquationFiles : public zv::test::ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        work_ = fs::temp_directory_path() / ("zv-equation-files-" + std::to_string(::getpid()));
-        fs::remove_all(work_);
-        fs::create_directories(work_);
-    }
-    void TearDown() override { fs::remove_all(work_); }
+    EquationFiles() : ScratchFolderTest("zv-equation-files") {}
 
     // Exit code of the program run on the water system at degree 3; its
     // standard error goes to the file "stderr".
@@ -52,9 +42,6 @@ protected:
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    std::string Path(const std::string& name) const { return (work_ / name).string(); }
-
-    fs::path work_;
 };
 
 TEST_F(EquationFiles, PdfHoldsTheEquationTheCoefficientAndTheLegend)

@@ -3,6 +3,8 @@
 // CR LF in the file; -q leaves standard output empty and still writes the files.
 #include <gtest/gtest.h>
 
+#include "cli_test_support.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,13 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using zv::test::ReadFile;
 
 struct CliRun {
     int exitCode = -1;
@@ -33,15 +29,9 @@ struct CliRun {
     std::string err;
 };
 
-class ResultsOutput : public ::testing::Test {
+class ResultsOutput : public zv::test::ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        work_ = fs::temp_directory_path() / ("zv-results-output-" + std::to_string(::getpid()));
-        fs::remove_all(work_);
-        fs::create_directories(work_);
-    }
-    void TearDown() override { fs::remove_all(work_); }
+    ResultsOutput() : ScratchFolderTest("zv-results-output") {}
 
     CliRun Run(const std::vector<std::string>& args)
     {
@@ -55,9 +45,6 @@ protected:
         run.err = ReadFile(work_ / "stderr");
         return run;
     }
-    std::string Path(const std::string& name) const { return (work_ / name).string(); }
-
-    fs::path work_;
 };
 
 // The results file that standard output's text stands for.
