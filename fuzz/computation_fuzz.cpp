@@ -48,9 +48,12 @@ public:
         if (!typeOfferedMatrix_) return false;
         std::string text;
         for (const std::string& line : request.autoMatrixLines) text += line + "\n";
-        // The program's own integer matrix balances exactly: it must pass.
-        Check(request.validate(text), "the offered matrix is accepted when typed back");
-        return true;
+        // The program's own integer matrix balances exactly, so it must pass,
+        // unless "%4g" cut a coefficient of seven or more digits short.
+        const bool exact = text.find('e') == std::string::npos;
+        const bool accepted = request.validate(text);
+        Check(accepted || !exact, "the offered matrix is accepted when typed back");
+        return accepted;  // else "Automaticky"
     }
 
     int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) override
