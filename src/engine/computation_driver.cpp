@@ -78,10 +78,15 @@ void SwapCompoundFields(ComputationHost& host, Session& session, int a, int b)
 
 namespace {
 
+// Exchanges that bring the key compounds to the front settle after one pass
+// for real compound sets; a set whose key rows keep moving (the rank decision
+// changes with the order) stops here instead of exchanging fields forever.
+constexpr int kMaxReorderingPasses = 20;
+
 // One pass of the run; a pass that exchanges compounds starts the next one.
 // The unsaved-equation question is asked by the first pass only: its answer
 // holds for the whole command.
-bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked)
+bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked, int reorderingsLeft)
 {
     const int p = session.polynomialDegree;
     bool automaticExclusion = false;
@@ -175,7 +180,11 @@ bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked
             const int k = keyRows[j];
             if (k != j) SwapCompoundFields(host, session, fieldOf[std::size_t(k)], fieldOf[std::size_t(j)]);
         }
-        return RunPass(host, session, true);
+        if (reorderingsLeft == 0) {
+            host.ShowError("Klíčové sloučeniny se nepodařilo přesunout na začátek, výpočet nemůže proběhnout");
+            return false;
+        }
+        return RunPass(host, session, true, reorderingsLeft - 1);
     }
 
     NRMat<double> inverse(B);
@@ -190,6 +199,6 @@ bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked
 
 }  // namespace
 
-bool RunComputation(ComputationHost& host, Session& session) { return RunPass(host, session, false); }
+bool RunComputation(ComputationHost& host, Session& session) { return RunPass(host, session, false, kMaxReorderingPasses); }
 
 }  // namespace zv
