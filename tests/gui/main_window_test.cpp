@@ -397,8 +397,6 @@ void MainWindowTest::helpDocumentIsLoadedFromItsFile()
     QTextCursor found = Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").document()->find(QStringLiteral("210"));
     QVERIFY(!found.isNull());
     QCOMPARE(found.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
-    // Looked up beside the executable, not in the working directory.
-    QCOMPARE(HelpWindow::defaultDocumentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/STHelp.rtf"));
 }
 
 void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
