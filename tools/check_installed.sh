@@ -35,7 +35,7 @@ done < "$file_list"
 for file in bin/zirivorividerad bin/zirivorividerad-cli share/zirivorividerad/STHelp.rtf \
     share/applications/zirivorividerad.desktop share/metainfo/cz.zirivorividerad.evarivo.metainfo.xml \
     share/man/man1/zirivorividerad.1.gz share/man/man1/zirivorividerad-cli.1.gz \
-    share/bash-completion/completions/zirivorividerad-cli; do
+    share/bash-completion/completions/zirivorividerad-cli share/doc/zirivorividerad/changelog.gz; do
     grep -qxF "$prefix/$file" "$file_list" || fail "$prefix/$file is not installed"
 done
 
@@ -73,6 +73,9 @@ release=$(grep -m1 -o '<release version="[^"]*"' "$prefix/share/metainfo/cz.ziri
 for page in "$prefix"/share/man/man1/zirivorividerad*.1.gz; do
     zcat "$page" | grep -q "^\.TH .*\"Zirivorividerad evarivo $version\"" || fail "$(basename "$page") is not of version $version"
 done
+
+zcat "$prefix/share/doc/zirivorividerad/changelog.gz" | head -n 1 | grep -qF "zirivorividerad ($version)" ||
+    fail "the changelog's newest entry is not of version $version"
 
 # The validators: silent on every installed file they know.
 output=$(desktop-file-validate "$prefix/share/applications/zirivorividerad.desktop" 2>&1)
