@@ -368,7 +368,7 @@ void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& re
 
 void MainWindow::PublishEquation(StyledText equation)
 {
-    equationView_->setRuns(equation);
+    equationView_->setRuns(std::move(equation));
     ++equationNumber_;
     setEquationModified(true);
     updateEquationActions();
