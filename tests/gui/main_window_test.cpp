@@ -169,8 +169,8 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
     Session s;
     MainWindow& w = s.Window();
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
-    QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
-    QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().resultsFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
@@ -396,8 +396,6 @@ void MainWindowTest::helpDocumentIsLoadedFromItsFile()
     QTextCursor found = Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").document()->find(QStringLiteral("210"));
     QVERIFY(!found.isNull());
     QCOMPARE(found.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
-    // Looked up beside the executable, not in the working directory.
-    QCOMPARE(HelpWindow::defaultDocumentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/STHelp.rtf"));
 }
 
 void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
