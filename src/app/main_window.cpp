@@ -289,7 +289,7 @@ void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& re
 
 void MainWindow::PublishEquation(StyledText equation)
 {
-    equationView_->setRuns(equation);
+    equationView_->setRuns(std::move(equation));
     documents_->equationReplaced();
     updateEquationActions();
 }

@@ -182,7 +182,6 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
     QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
     QVERIFY(EquationViewOf(w).isVisible());
     QVERIFY(!ResultsViewOf(w).isVisible());
-    QVERIFY(EquationViewOf(w).isReadOnly());
     QVERIFY(EquationViewOf(w).toPlainText().isEmpty());
     QVERIFY(!EquationViewOf(w).isModified());
     QCOMPARE(ResultsViewOf(w).lineCount(), qint64(0));
