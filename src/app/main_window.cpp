@@ -26,6 +26,7 @@
 #include "dialogs/settings_dialog.h"
 #include "dialogs/vector_exclusion_dialog.h"
 #include "engine/computation_driver.h"
+#include "engine/numeric_failure_message.h"
 #include "gui_support/design_units.h"
 #include "gui_support/message_boxes.h"
 #include "gui_support/text_conversions.h"
@@ -289,7 +290,7 @@ void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& re
 
 void MainWindow::PublishEquation(StyledText equation)
 {
-    equationView_->setRuns(equation);
+    equationView_->setRuns(std::move(equation));
     documents_->equationReplaced();
     updateEquationActions();
 }
@@ -408,9 +409,17 @@ void MainWindow::checkData()
 void MainWindow::compute()
 {
     if (!session_.dataChecked && !CheckData(*this, session_)) return;
-    WorkProgress progress(this, QStringLiteral("Probíhá výpočet…"), work_.progressDelayMs);
-    const ProgressInUse inUse(work_, progress);
-    RunComputation(*this, session_);
+    const int resultsNumber = documents_->resultsNumber();
+    try {
+        WorkProgress progress(this, QStringLiteral("Probíhá výpočet…"), work_.progressDelayMs);
+        const ProgressInUse inUse(work_, progress);
+        RunComputation(*this, session_);
+    } catch (const NumericError& error) {
+        // The run has handed the earlier results back; the window, the fields
+        // and the equation are as they were.
+        documents_->resultsRestored(resultsNumber);
+        ShowErrorBox(this, FromUtf8(NumericFailureMessage(error)));
+    }
 }
 
 bool MainWindow::KeepRunning() { return work_.keepRunning(); }

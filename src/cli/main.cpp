@@ -13,6 +13,7 @@
 #include "io/compound_list_file.h"
 #include "io/file_io.h"
 #include "io/results_file.h"
+#include "numeric/numeric_error.h"
 
 namespace {
 
@@ -29,6 +30,17 @@ bool FinishStandardOutput()
     if (!flushed && error != 0) message += std::string(": ") + std::strerror(error);
     std::cerr << message << std::endl;
     return false;
+}
+
+// A numerical failure ends the command line as it always has: three lines on
+// standard error and exit code 1, nothing on standard output.
+int ReportNumericFailure(const zv::NumericError& error)
+{
+    for (const char* line : {"Numerical Recipes run-time error...", error.what(), "...now exiting to system..."}) {
+        std::fprintf(stderr, "%s\n", line);
+        std::fflush(stderr);
+    }
+    return 1;
 }
 
 int Run(int argc, char** argv)
@@ -74,6 +86,8 @@ int Run(int argc, char** argv)
         stdoutLines.Flush();
         std::cerr << stop.what() << std::endl;
         return 2;
+    } catch (const NumericError& error) {
+        return ReportNumericFailure(error);
     }
     std::string failure;
     if (finished && options.resultsFile) {
