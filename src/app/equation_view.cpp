@@ -251,7 +251,7 @@ void EquationView::copyAsText()
 void EquationView::copyAsLatex()
 {
     if (!hasEquation()) return;
-    QApplication::clipboard()->setText(FromUtf8(LatexMath(selectedRuns())));
+    QApplication::clipboard()->setText(FromUtf8(LatexDisplayMath(selectedRuns())));
 }
 
 void EquationView::offerSelection()

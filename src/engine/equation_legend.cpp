@@ -1,5 +1,6 @@
 #include "engine/equation_legend.h"
 
+#include "engine/formula_runs.h"
 #include "report/printf_format.h"
 
 namespace zv {
@@ -12,7 +13,8 @@ StyledRun Quoted(std::string text) { return {std::move(text), VerticalPosition::
 
 }  // namespace
 
-StyledText EquationLegend(const std::vector<std::string>& compounds, int degree)
+StyledText EquationLegend(const std::vector<std::string>& compounds, int degree,
+                          const std::vector<StyledText>& furtherParagraphs)
 {
     StyledText legend;
     for (std::size_t i = 0; i < compounds.size(); ++i) {
@@ -20,11 +22,17 @@ StyledText EquationLegend(const std::vector<std::string>& compounds, int degree)
         legend.push_back(Italic("a"));
         legend.push_back(Subscript(FormatD(long(i) + 1)));
         legend.push_back(Plain(" = "));
-        legend.push_back(Quoted(compounds[i]));
+        const StyledText formula = FormulaRuns(compounds[i]);
+        legend.insert(legend.end(), formula.begin(), formula.end());
     }
     legend.push_back(Quoted(compounds.empty() ? "stupeň polynomu " : "; stupeň polynomu "));
     legend.push_back(Italic("p"));
     legend.push_back(Plain(" = " + FormatD(degree)));
+    for (const StyledText& paragraph : furtherParagraphs) {
+        if (paragraph.empty()) continue;
+        legend.push_back(Plain("\n"));
+        legend.insert(legend.end(), paragraph.begin(), paragraph.end());
+    }
     return legend;
 }
 

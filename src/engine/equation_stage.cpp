@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
+#include "engine/degree_hint.h"
 #include "engine/equation_legend.h"
 #include "engine/equation_text.h"
 #include "engine/monomial_classes.h"
 #include "engine/monomial_weights.h"
+#include "engine/reaction_lines.h"
 #include "numeric/exponent_combinations.h"
 #include "report/matrix_printing.h"
 
@@ -143,9 +146,19 @@ bool RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     std::vector<ExponentPair> exponentPairs;
     exponentPairs.reserve(pairs.size());
     for (const MonomialPair& pair : pairs) exponentPairs.push_back({Row(E, pair.keep), Row(E, pair.excluded)});
-    // The legend says what the a_i are, so the document reads on its own; it
-    // follows in the room kept for it, so the long equation is not moved.
-    const StyledText legend = EquationLegend(CompoundsInRunOrder(host), in.p);
+    // The legend says what the a_i are and which reaction each K_j belongs
+    // to, so the document reads on its own; an equation without terms says
+    // which degree gives some. It follows in the room kept for it, so the
+    // long equation is not moved.
+    const std::vector<std::string> compounds = CompoundsInRunOrder(host);
+    std::vector<StyledText> legendParagraphs;
+    if (pairs.empty()) {
+        const std::optional<int> degreeWithTerms =
+            FirstDegreeWithTerms(n, in.p, nas1, nas2, q, [&host] { return host.KeepRunning(); });
+        legendParagraphs.push_back(NoTermsHint(in.p, degreeWithTerms));
+    }
+    legendParagraphs.push_back(ReactionLines(compounds, *in.exactS, S, q, host.DecimalSeparator()));
+    const StyledText legend = EquationLegend(compounds, in.p, legendParagraphs);
     if (!host.KeepRunning()) return false;
     EquationText text =
         BuildEquationText(n, q, exponentPairs, inverse, host.DecimalSeparator(), LegendRunCount(legend));

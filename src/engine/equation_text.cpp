@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "engine/general_number.h"
 #include "report/printf_format.h"
 #include "rtf/styled_text_builder.h"
 
@@ -13,15 +14,6 @@ namespace {
 constexpr VerticalPosition kBase = VerticalPosition::Baseline;
 constexpr VerticalPosition kSub = VerticalPosition::Subscript;
 constexpr VerticalPosition kSup = VerticalPosition::Superscript;
-
-// "%.15g" with the user's decimal separator.
-std::string GeneralNumber(double value, char decimalSeparator)
-{
-    std::string text = FormatG(value, 0, 15);
-    for (char& c : text)
-        if (c == '.') c = decimalSeparator;
-    return text;
-}
 
 // Writes the memo line and the runs of one line side by side: the plain form
 // with " * " between factors and "^" before exponents, the rich form with
@@ -39,13 +31,16 @@ public:
         rich_.Append(rich);
     }
 
-    // "k" and the first count entries of the exponent vector t, run together.
-    void CoefficientName(const std::vector<int>& t, int count)
+    // "k" and the first count entries of the exponent vector t, run
+    // together; in the rich form separated by commas when asked, so that
+    // multi-digit entries read one way only.
+    void CoefficientName(const std::vector<int>& t, int count, bool separateEntries)
     {
         plain_ += 'k';
         rich_.Append("k", kBase, true);
         for (int c = 0; c < count; ++c) {
             AppendPlainInteger(t[std::size_t(c)]);
+            if (separateEntries && c > 0) rich_.Append(",", kSub);
             rich_.AppendInteger(t[std::size_t(c)], kSub);
         }
     }
@@ -101,6 +96,14 @@ bool AnyNonZero(const std::vector<int>& values)
     return std::any_of(values.begin(), values.end(), [](int v) { return v != 0; });
 }
 
+// Some coefficient name has an entry of two digits or more.
+bool AnyMultiDigitEntry(const std::vector<ExponentPair>& pairs)
+{
+    return std::any_of(pairs.begin(), pairs.end(), [](const ExponentPair& pair) {
+        return std::any_of(pair.keep.begin(), pair.keep.end(), [](int e) { return e >= 10; });
+    });
+}
+
 bool HasRightPart(const ExponentPair& pair, int keyCount)
 {
     for (int c = 0; c < keyCount; ++c)
@@ -118,6 +121,7 @@ EquationText BuildEquationText(int compoundCount, int keyCount, const std::vecto
     runs.Append("J=", kBase, true);
     TwoForms forms(line, runs);
     bool written = false;
+    const bool separateEntries = AnyMultiDigitEntry(pairs);
 
     // A term is k_t·(a^t − L^(t−x)·a^x), shortened where a part is empty:
     // "+" joins it to the terms before; a term without a^t is subtracted.
@@ -127,7 +131,7 @@ EquationText BuildEquationText(int compoundCount, int keyCount, const std::vecto
         bool first = true;
         if (hasLeft && hasRight) {
             if (written) forms.Operator(" + ", "+");
-            forms.CoefficientName(pair.keep, compoundCount);
+            forms.CoefficientName(pair.keep, compoundCount, separateEntries);
             forms.Operator(" * (", "(");
             forms.Monomial(first, pair.keep);
             forms.Operator(" - ", "-");
@@ -135,12 +139,12 @@ EquationText BuildEquationText(int compoundCount, int keyCount, const std::vecto
             forms.Operator(") ", ")");
         } else if (hasLeft) {
             if (written) forms.Operator(" + ", "+");
-            forms.CoefficientName(pair.keep, compoundCount);
+            forms.CoefficientName(pair.keep, compoundCount, separateEntries);
             forms.Operator(" * ", "");
             forms.Monomial(first, pair.keep);
         } else if (hasRight) {
             forms.Operator(" - ", "-");
-            forms.CoefficientName(pair.keep, compoundCount);
+            forms.CoefficientName(pair.keep, compoundCount, separateEntries);
             forms.Operator(" * ", "");
             forms.RightPart(pair.keep, pair.excluded, keyCount);
         }

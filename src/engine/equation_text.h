@@ -26,7 +26,9 @@ struct EquationText {
 // keyCount: the number of key compounds (the size of inverse). L_i is the
 // product of K_j raised to column i of the inverse: with K_j the constant of
 // reaction j, a^t / a^x = Π_j K_j^(Σ_i inverse[j][i]·(t − x)_i).
-// decimalSeparator: used in the exponents of K in the runs only.
+// decimalSeparator: used in the exponents of K in the runs only. When any
+// entry of a coefficient name is 10 or more, the runs separate the entries
+// of every name with commas (k₁₀,₁,₂); the memo line runs them together.
 // spareRuns: room kept after the runs, for the legend that follows them.
 EquationText BuildEquationText(int compoundCount, int keyCount, const std::vector<ExponentPair>& pairs,
                                const NRMat<double>& inverse, char decimalSeparator, std::size_t spareRuns = 0);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "rtf/rtf_styled.h"
@@ -14,15 +15,34 @@ struct Token {
     enum class Kind { Symbol, Words, Subscript, Superscript } kind;
     std::string text;      // one character for a symbol
     bool matched = false;  // a bracket whose partner is in the same paragraph
+    bool bold = false;     // a symbol of a bold run: the J and k of the equation
 };
+
+constexpr std::string_view kMinusSign = "\u2212";
+constexpr std::string_view kEquilibrium = "\u21CC";
+constexpr std::string_view kMiddleDot = "\u00B7";
+
+// The characters beyond ASCII that the equation's math uses, at text[i].
+std::string_view MathCharacterAt(std::string_view text, std::size_t i)
+{
+    for (const std::string_view symbol : {kMinusSign, kEquilibrium, kMiddleDot})
+        if (text.substr(i).starts_with(symbol)) return symbol;
+    return {};
+}
 
 bool IsWordsRun(const StyledRun& run)
 {
     if (run.verbatim) return true;
     // Upright letters never stand for a quantity: they are the program's words.
     if (run.bold || run.italic) return false;
-    for (const char c : run.text)
-        if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) return true;
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+        if (const std::string_view symbol = MathCharacterAt(run.text, i); !symbol.empty()) {
+            i += symbol.size() - 1;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(run.text[i]);
+        if (std::isalpha(c) || c >= 0x80) return true;
+    }
     return false;
 }
 
@@ -36,7 +56,12 @@ std::vector<Token> Tokenize(const StyledText& paragraph)
         else if (IsWordsRun(run)) kind = Token::Kind::Words;
 
         if (kind == Token::Kind::Symbol) {
-            for (const char c : run.text) tokens.push_back({kind, std::string(1, c)});
+            for (std::size_t i = 0; i < run.text.size(); ++i) {
+                std::string_view symbol = MathCharacterAt(run.text, i);
+                if (symbol.empty()) symbol = std::string_view(run.text).substr(i, 1);
+                tokens.push_back({kind, std::string(symbol), false, run.bold});
+                i += symbol.size() - 1;
+            }
         } else if (!tokens.empty() && tokens.back().kind == kind) {
             tokens.back().text += run.text;
         } else {
@@ -87,11 +112,33 @@ std::string EscapeText(const std::string& text)
     return out;
 }
 
+// "−1/4" or "3/2" as \frac, with its sign before it; "" for other text.
+std::string Fraction(std::string_view text)
+{
+    std::string sign;
+    if (text.starts_with(kMinusSign) || text.starts_with("-")) {
+        sign = "-";
+        text.remove_prefix(text.starts_with("-") ? 1 : kMinusSign.size());
+    }
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == text.size()) return {};
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (i != slash && !std::isdigit(static_cast<unsigned char>(text[i]))) return {};
+    return sign + "\\frac{" + std::string(text.substr(0, slash)) + "}{" + std::string(text.substr(slash + 1)) + "}";
+}
+
 // Content of a sub- or superscript: numbers, signs and indices.
 std::string ScriptContent(const std::string& text)
 {
+    if (std::string fraction = Fraction(text); !fraction.empty()) return fraction;
     std::string out;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::string_view(text).substr(i).starts_with(kMinusSign)) {
+            out += '-';
+            i += kMinusSign.size() - 1;
+            continue;
+        }
         if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.' || c == '=' || c == '(' ||
             c == ')')
             out += c;
@@ -122,11 +169,13 @@ public:
 private:
     void AddSymbol(const Token& token)
     {
-        const char c = token.text[0];
-        if (c == ' ') {
+        const char c = token.text == kMinusSign ? '-' : token.text[0];
+        if (token.text == kEquilibrium) {
+            Binary("\\rightleftharpoons");
+        } else if (c == ' ') {
             pendingSpace_ = true;
         } else if (c == '=' || ((c == '+' || c == '-') && !StartsOperand())) {
-            Binary(c);
+            Binary(std::string_view(&c, 1));
         } else if (c == '+' || c == '-') {
             text_ += c;  // the sign of what follows
             Nucleus();
@@ -136,6 +185,8 @@ private:
             if (c == '(') text_ += token.matched ? "\\left(" : "(";
             else if (c == ')') text_ += token.matched ? "\\right)" : ")";
             else if (c == ',') text_ += "{,}";
+            else if (token.text == kMiddleDot) text_ += "\\cdot ";
+            else if (token.bold && std::isalpha(static_cast<unsigned char>(c))) text_ += "\\mathbf{" + token.text + "}";
             else if (PlainInMath(c)) text_ += c;
             else text_ += "\\text{" + EscapeText(token.text) + "}";
             Nucleus();
@@ -168,7 +219,7 @@ private:
         while (end > 0 && text_[end - 1] == ' ') --end;
         return end == 0 || text_[end - 1] == '=' || text_[end - 1] == '(';
     }
-    void Binary(char op)
+    void Binary(std::string_view op)
     {
         while (!text_.empty() && text_.back() == ' ') text_.pop_back();
         if (!text_.empty()) text_ += ' ';
@@ -204,6 +255,18 @@ std::string LatexMath(const StyledText& runs)
         if (!first) out += '\n';
         first = false;
         out += ParagraphMath(paragraph);
+    }
+    return out;
+}
+
+std::string LatexDisplayMath(const StyledText& runs)
+{
+    std::string out;
+    for (const StyledText& paragraph : SplitParagraphs(runs)) {
+        const std::string math = ParagraphMath(paragraph);
+        if (math.empty()) continue;
+        if (!out.empty()) out += '\n';
+        out += "\\[ " + math + " \\]";
     }
     return out;
 }

@@ -8,11 +8,17 @@
 
 namespace zv {
 
-// "J = k_{210}\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\right)": one line of
-// math per paragraph, no line break after the last. Verbatim runs and upright
-// words become \text{…}; a decimal comma is written {,} so that TeX does not
-// space it; brackets get \left and \right where both halves are present.
+// "\mathbf{J} = \mathbf{k}_{210}\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\right)":
+// one line of math per paragraph, no line break after the last. Bold letters
+// stay bold; verbatim runs and upright words become \text{…}; a decimal
+// comma is written {,} so that TeX does not space it; brackets get \left and
+// \right where both halves are present; a fraction in a script becomes
+// \frac, the minus sign "−" a minus, "⇌" \rightleftharpoons and "·" \cdot.
 std::string LatexMath(const StyledText& runs);
+
+// The same as display math that pastes into a document body as it is: each
+// paragraph that holds anything as "\[ … \]" on a line of its own.
+std::string LatexDisplayMath(const StyledText& runs);
 
 // A complete document: each paragraph of the equation as inline math on a
 // paragraph of its own, ragged right so that a long equation breaks between

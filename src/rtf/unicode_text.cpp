@@ -39,15 +39,21 @@ std::optional<std::string_view> Subscript(char c)
     }
 }
 
+constexpr std::string_view kMinusSign = "\u2212";
+
 // The text in raised or lowered characters; all of it in brackets after "^"
-// or "_" when one of its characters has no such form.
+// or "_" when one of its characters has no such form (a fraction: K₁^(−1/4)).
 std::string ScriptText(const std::string& text, bool raised)
 {
     std::string mapped;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // The true minus sign of a charge or an exponent is raised like "-".
+        const bool minus = std::string_view(text).substr(i).starts_with(kMinusSign);
+        const char c = minus ? '-' : text[i];
         const std::optional<std::string_view> form = raised ? Superscript(c) : Subscript(c);
         if (!form) return (raised ? "^(" : "_(") + text + ")";
         mapped += *form;
+        if (minus) i += kMinusSign.size() - 1;
     }
     return mapped;
 }

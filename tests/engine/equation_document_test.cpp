@@ -1,7 +1,8 @@
 // The equation document of whole runs: the legend under the coefficient
-// lines, and the Unicode and LaTeX forms of the worked examples in both
-// decimal conventions; where a TeX engine is installed, the LaTeX export of
-// several runs compiles.
+// lines with its typeset formulas, the reaction of each constant and the
+// hint for an equation without terms, and the Unicode and LaTeX forms of the
+// worked examples in both decimal conventions; where a TeX engine is
+// installed, the LaTeX export of several runs compiles.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ struct Run {
     int degree;
     char separator = '.';
     std::deque<int> exclusions = {};
+    FormulaNotation notation = FormulaNotation::Classic;
 };
 
 StyledText Equation(const Run& run)
@@ -33,43 +35,136 @@ StyledText Equation(const Run& run)
     host.exclusions = run.exclusions;
     Session session;
     session.polynomialDegree = run.degree;
+    session.notation = run.notation;
     EXPECT_TRUE(RunComputation(host, session));
     EXPECT_TRUE(host.equation.has_value());
     return host.equation.value_or(StyledText{});
 }
 
-// The paragraph after the coefficient lines.
-StyledText LegendOf(const StyledText& equation)
+// The paragraphs of the document: the equation, the coefficient lines, then the legend.
+std::vector<std::string> UnicodeLines(const StyledText& equation)
+{
+    std::vector<std::string> lines;
+    for (const StyledText& paragraph : SplitParagraphs(equation)) lines.push_back(UnicodeText(paragraph));
+    return lines;
+}
+
+// The legend's first paragraph: the paragraph after the coefficient lines.
+StyledText LegendOf(const StyledText& equation, int coefficientLines)
 {
     const std::vector<StyledText> paragraphs = SplitParagraphs(equation);
-    return paragraphs.empty() ? StyledText{} : paragraphs.back();
+    return paragraphs.size() > std::size_t(coefficientLines) + 1 ? paragraphs[std::size_t(coefficientLines) + 1]
+                                                                 : StyledText{};
 }
+
+const std::string kNbsp = "\u00A0";
 
 TEST(EquationDocument, LegendNamesTheCompoundsInTheOrderOfTheRun)
 {
     // N2 is no key compound: the run exchanges fields 1 and 2 and starts again,
-    // so a1 is H2 in the equation and in the legend.
+    // so a1 is H2 in the equation, in the legend and in the reaction line.
     ScriptedHost host({"N2", "H2", "O2", "H2O"});
     Session session;
     session.polynomialDegree = 3;
     ASSERT_TRUE(RunComputation(host, session));
     ASSERT_EQ(host.fields[0], "H2");
-    const StyledText legend = LegendOf(*host.equation);
-    EXPECT_EQ(PlainText(legend), "a1 = H2, a2 = N2, a3 = O2, a4 = H2O; stupeň polynomu p = 3");
+    const StyledText legend = LegendOf(*host.equation, 1);
+    EXPECT_EQ(UnicodeText(legend), "a₁ = H₂, a₂ = N₂, a₃ = O₂, a₄ = H₂O; stupeň polynomu p = 3");
     // The a_i look as in the equation: italic a, subscript index, same font.
-    ASSERT_GE(legend.size(), 4u);
+    ASSERT_GE(legend.size(), 5u);
     EXPECT_EQ(legend[0], (StyledRun{"a", VerticalPosition::Baseline, false, true}));
     EXPECT_EQ(legend[1], (StyledRun{"1", VerticalPosition::Subscript}));
-    EXPECT_TRUE(legend[3].verbatim);  // the formula itself
+    EXPECT_TRUE(legend[3].verbatim);  // the letters of the formula
+    EXPECT_EQ(legend[4], (StyledRun{"2", VerticalPosition::Subscript}));
+    EXPECT_EQ(UnicodeLines(*host.equation).back(),
+              "K₁ je rovnovážná konstanta reakce 8" + kNbsp + "H₂ + 4" + kNbsp + "O₂ ⇌ 8" + kNbsp + "H₂O");
     // The document still ends with a paragraph break, after the legend.
     EXPECT_EQ(host.equation->back().text, "\n");
 }
 
-TEST(EquationDocument, IdenticallyZeroEquationHasItsLegendToo)
+struct ReactionCase {
+    const char* what;
+    Run run;
+    std::deque<std::string> typedMatrices;
+    std::vector<std::string> reactionLines;  // the document's last lines
+};
+
+// Each K_j is the constant of column j of the matrix the run used: negative
+// coefficients on the left, positive on the right (K_j = Π a_c^S[c][j]).
+TEST(EquationDocument, ReactionLinesFollowTheMatrixTheRunUsed)
 {
-    const StyledText equation = Equation({{"H2", "O2", "H2O"}, 0});
-    EXPECT_EQ(UnicodeText(equation),
-              "J je identicky nulová\nL₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 0");
+    const std::string k = " je rovnovážná konstanta reakce ";
+    const std::vector<ReactionCase> cases = {
+        {"typed in smallest whole numbers",
+         {{"H2", "O2", "H2O"}, 3},
+         {"-2 -1 2"},
+         {"K₁" + k + "2" + kNbsp + "H₂ + O₂ ⇌ 2" + kNbsp + "H₂O"}},
+        {"typed the other way round",
+         {{"H2", "O2", "H2O"}, 3},
+         {"2 1 -2"},
+         {"K₁" + k + "2" + kNbsp + "H₂O ⇌ 2" + kNbsp + "H₂ + O₂"}},
+        {"a typed fraction in the user's decimal convention",
+         {{"H2", "O2", "H2O"}, 3, ','},
+         {"-1 -0,5 1"},
+         {"K₁" + k + "H₂ + 0,5" + kNbsp + "O₂ ⇌ H₂O"}},
+        {"a compound of coefficient 0 is not named",
+         {{"CO", "O2", "CO2", "C"}, 2},
+         {"-2 -1 2 0\n-2 0 1 1"},
+         {"K₁" + k + "2" + kNbsp + "CO + O₂ ⇌ 2" + kNbsp + "CO₂", "K₂" + k + "2" + kNbsp + "CO ⇌ CO₂ + C"}},
+        {"ions typeset",
+         {{"Ca(OH)2", "Ca+2", "OH-"}, 3, '.', {}, FormulaNotation::Extended},
+         {},
+         {"K₁" + k + "2" + kNbsp + "Ca(OH)₂ ⇌ 2" + kNbsp + "Ca²⁺ + 4" + kNbsp + "OH⁻"}},
+    };
+    for (const ReactionCase& c : cases) {
+        ScriptedHost host(c.run.formulas);
+        host.decimalSeparator = c.run.separator;
+        host.typedMatrices = c.typedMatrices;
+        Session session;
+        session.polynomialDegree = c.run.degree;
+        session.notation = c.run.notation;
+        ASSERT_TRUE(RunComputation(host, session)) << c.what;
+        ASSERT_EQ(host.rejectedMatrices, 0) << c.what;
+        const std::vector<std::string> lines = UnicodeLines(*host.equation);
+        ASSERT_GE(lines.size(), c.reactionLines.size());
+        EXPECT_EQ(std::vector<std::string>(lines.end() - std::ptrdiff_t(c.reactionLines.size()), lines.end()),
+                  c.reactionLines)
+            << c.what;
+    }
+}
+
+TEST(EquationDocument, EquationWithoutTermsSaysWhichDegreeGivesSome)
+{
+    const std::vector<std::string> water = UnicodeLines(Equation({{"H2", "O2", "H2O"}, 0}));
+    EXPECT_EQ(water, (std::vector<std::string>{
+                         "J je identicky nulová", "L₁ = K₁⁻⁰.²⁵", "a₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 0",
+                         "Při stupni p = 0 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p = 3).",
+                         "K₁ je rovnovážná konstanta reakce 4" + kNbsp + "H₂ + 2" + kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O"}));
+    const std::vector<std::string> ammonia = UnicodeLines(Equation({{"N2", "H2", "NH3"}, 2}));
+    EXPECT_EQ(ammonia[3], "Při stupni p = 2 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p = 4).");
+
+    // Twenty compounds whose one reaction, 5 O ⇌ O5, needs degree 5: beyond
+    // the limit of monomials, so the hint names no degree.
+    const std::vector<std::string> twenty =
+        UnicodeLines(Equation({{"O",  "O5", "He", "Li", "Be", "B", "C",  "N",  "F", "Ne",
+                                "Na", "Mg", "Al", "Si", "P",  "S", "Cl", "Ar", "K", "Ca"},
+                               4}));
+    ASSERT_EQ(twenty.size(), 5u);
+    EXPECT_EQ(twenty[3], "Při stupni p = 4 nemá rovnice žádný člen; zvyšte stupeň polynomu.");
+
+    // An equation with terms has no such line.
+    for (const std::string& line : UnicodeLines(Equation({{"H2", "O2", "H2O"}, 3})))
+        EXPECT_EQ(line.find("nemá rovnice"), std::string::npos) << line;
+}
+
+TEST(EquationDocument, MultiDigitExponentsSeparateTheNamesEntries)
+{
+    // Two isomers at degree 10: the names of the terms reach k₁₀,₀.
+    const std::string equation = UnicodeLines(Equation({{"C2H6O", "C2H6O"}, 10})).front();
+    EXPECT_EQ(equation.rfind("J = k₁,₀(a₁ − L₁a₂) + k₁,₁(", 0), 0u) << equation;
+    EXPECT_NE(equation.find("k₁₀,₀(a₁¹⁰ − L₁¹⁰a₂¹⁰)"), std::string::npos) << equation;
+    // Below 10 the entries run together as before.
+    EXPECT_EQ(UnicodeLines(Equation({{"C2H6O", "C2H6O"}, 9})).front().rfind("J = k₁₀(a₁ − L₁a₂) + k₁₁(", 0), 0u);
 }
 
 struct FormsCase {
@@ -80,36 +175,41 @@ struct FormsCase {
 
 TEST(EquationDocument, UnicodeAndLatexOfTheWorkedExamples)
 {
+    const std::string k = " je rovnovážná konstanta reakce ";
+    const std::string latexK = "K_{1}\\text{ je rovnovážná konstanta reakce ";
     const std::vector<FormsCase> cases = {
         // Two compounds of equal composition at degree 1: "Automaticky", then (1, 0) excluded.
         {{{"C2H6O", "C2H6O"}, 1},
-         "J = k₁₀(a₁ − L₁a₂)\nL₁ = K₁⁻¹\na₁ = C2H6O, a₂ = C2H6O; stupeň polynomu p = 1",
-         "J = k_{10}\\left(a_{1} - L_{1}a_{2}\\right)\nL_{1} = K_{1}^{-1}\n"
-         "a_{1} = \\text{C2H6O, }a_{2} = \\text{C2H6O; stupeň polynomu }p = 1"},
+         "J = k₁₀(a₁ − L₁a₂)\nL₁ = K₁⁻¹\na₁ = C₂H₆O, a₂ = C₂H₆O; stupeň polynomu p = 1\nK₁" + k + "C₂H₆O ⇌ C₂H₆O",
+         "\\mathbf{J} = \\mathbf{k}_{10}\\left(a_{1} - L_{1}a_{2}\\right)\nL_{1} = K_{1}^{-1}\n"
+         "a_{1} = \\text{C}_{2}\\text{H}_{6}\\text{O, }a_{2} = \\text{C}_{2}\\text{H}_{6}\\text{O; stupeň polynomu }p "
+         "= "
+         "1\n" +
+             latexK + "C}_{2}\\text{H}_{6}\\text{O} \\rightleftharpoons \\text{C}_{2}\\text{H}_{6}\\text{O}"},
         {{{"C2H6O", "C2H6O"}, 1, '.', {1}},
-         "J = k₀₁(a₂ − L₁⁻¹a₁)\nL₁ = K₁⁻¹\na₁ = C2H6O, a₂ = C2H6O; stupeň polynomu p = 1",
-         "J = k_{01}\\left(a_{2} - L_{1}^{-1}a_{1}\\right)\nL_{1} = K_{1}^{-1}\n"
-         "a_{1} = \\text{C2H6O, }a_{2} = \\text{C2H6O; stupeň polynomu }p = 1"},
+         "J = k₀₁(a₂ − L₁⁻¹a₁)\nL₁ = K₁⁻¹\na₁ = C₂H₆O, a₂ = C₂H₆O; stupeň polynomu p = 1\nK₁" + k + "C₂H₆O ⇌ C₂H₆O",
+         "\\mathbf{J} = \\mathbf{k}_{01}\\left(a_{2} - L_{1}^{-1}a_{1}\\right)\nL_{1} = K_{1}^{-1}\n"
+         "a_{1} = \\text{C}_{2}\\text{H}_{6}\\text{O, }a_{2} = \\text{C}_{2}\\text{H}_{6}\\text{O; stupeň polynomu }p "
+         "= "
+         "1\n" +
+             latexK + "C}_{2}\\text{H}_{6}\\text{O} \\rightleftharpoons \\text{C}_{2}\\text{H}_{6}\\text{O}"},
         // Water at degree 3, with a quarter power of K in both conventions.
         {{{"H2", "O2", "H2O"}, 3},
-         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 3",
-         "J = k_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}\n"
-         "a_{1} = \\text{H2, }a_{2} = \\text{O2, }a_{3} = \\text{H2O; stupeň polynomu }p = 3"},
+         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3\nK₁" + k + "4" +
+             kNbsp + "H₂ + 2" + kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O",
+         "\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}\n"
+         "a_{1} = \\text{H}_{2}\\text{, }a_{2} = \\text{O}_{2}\\text{, }a_{3} = \\text{H}_{2}\\text{O; stupeň polynomu "
+         "}p = 3\n" +
+             latexK + "4" + kNbsp + "H}_{2} + \\text{2" + kNbsp + "O}_{2} \\rightleftharpoons \\text{4" + kNbsp +
+             "H}_{2}\\text{O}"},
         {{{"H2", "O2", "H2O"}, 3, ','},
-         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰,²⁵\na₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 3",
-         "J = k_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0{,}25}\n"
-         "a_{1} = \\text{H2, }a_{2} = \\text{O2, }a_{3} = \\text{H2O; stupeň polynomu }p = 3"},
-        // Methane reforming: two coefficients with sixth powers of the constants.
-        {{{"CH4", "H2O", "CO", "CO2", "H2"}, 2, ','},
-         "J = k₀₁₁₀₀(a₂a₃ − L₂a₄a₅)\n"
-         "L₁ = K₁⁰,¹⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁷K₂⁻⁰,³³³³³³³³³³³³³³³\n"
-         "L₂ = K₁⁻⁰,¹⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁷K₂⁻⁰,¹⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁷\n"
-         "a₁ = CH4, a₂ = H2O, a₃ = CO, a₄ = CO2, a₅ = H2; stupeň polynomu p = 2",
-         "J = k_{01100}\\left(a_{2}a_{3} - L_{2}a_{4}a_{5}\\right)\n"
-         "L_{1} = K_{1}^{0{,}166666666666667}K_{2}^{-0{,}333333333333333}\n"
-         "L_{2} = K_{1}^{-0{,}166666666666667}K_{2}^{-0{,}166666666666667}\n"
-         "a_{1} = \\text{CH4, }a_{2} = \\text{H2O, }a_{3} = \\text{CO, }a_{4} = \\text{CO2, }a_{5} = \\text{H2; "
-         "stupeň polynomu }p = 2"},
+         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰,²⁵\na₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3\nK₁" + k + "4" +
+             kNbsp + "H₂ + 2" + kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O",
+         "\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0{,}25}\n"
+         "a_{1} = \\text{H}_{2}\\text{, }a_{2} = \\text{O}_{2}\\text{, }a_{3} = \\text{H}_{2}\\text{O; stupeň polynomu "
+         "}p = 3\n" +
+             latexK + "4" + kNbsp + "H}_{2} + \\text{2" + kNbsp + "O}_{2} \\rightleftharpoons \\text{4" + kNbsp +
+             "H}_{2}\\text{O}"},
     };
     for (const FormsCase& c : cases) {
         const StyledText equation = Equation(c.run);

@@ -46,9 +46,13 @@ std::string ReferenceRtfBody(int n, int q, const std::vector<ExponentPair>& pair
     };
     std::string body = RtfStyled("J=", kBaseline, true);
     bool written = false;
+    // Names with an entry of 10 or more separate the entries of every name.
+    bool separate = false;
+    for (const ExponentPair& pair : pairs)
+        for (const int e : pair.keep) separate = separate || e >= 10;
     for (const ExponentPair& pair : pairs) {
         std::string name = BoldK(), left, right;
-        for (int c = 0; c < n; ++c) name += Sub(FormatD(pair.keep[std::size_t(c)]));
+        for (int c = 0; c < n; ++c) name += Sub((separate && c > 0 ? "," : "") + FormatD(pair.keep[std::size_t(c)]));
         monomial(left, pair.keep);
         for (int c = 0; c < q; ++c) {
             const int e = pair.keep[std::size_t(c)] - pair.excluded[std::size_t(c)];
@@ -117,8 +121,14 @@ TEST(EquationText, TermsByWhichPartsAreEmpty)
         {{{{0, 1, 0}, {0, 0, 0}}, {{0, 0, 1}, {0, 0, 0}}}, "je = k010 * a2 + k001 * a3", "J=k010a2+k001a3"},
         // Nothing on the left: always " - ".
         {{{{0, 0, 0}, {1, 0, 0}}}, "je =  - k000 * L1^-1 * a1", "J=-k000L1-1a1"},
-        // Multi-digit exponents just concatenate in the name.
-        {{{{10, 1, 0}, {10, 0, 1}}}, "je = k1010 * (a1^10 * a2 - a1^10 * a3) ", "J=k1010(a110a2-a110a3)"},
+        // Multi-digit exponents concatenate in the memo's name; the runs
+        // separate the entries of every name with commas.
+        {{{{10, 1, 0}, {10, 0, 1}}}, "je = k1010 * (a1^10 * a2 - a1^10 * a3) ", "J=k10,1,0(a110a2-a110a3)"},
+        {{{{1, 0, 0}, {0, 0, 1}}, {{10, 1, 0}, {10, 0, 1}}},
+         "je = k100 * (a1 - L1 * a3)  + k1010 * (a1^10 * a2 - a1^10 * a3) ",
+         "J=k1,0,0(a1-L1a3)+k10,1,0(a110a2-a110a3)"},
+        // An excluded vector's entries do not name a term.
+        {{{{1, 0, 0}, {0, 0, 12}}}, "je = k100 * (a1 - L1 * a3^12) ", "J=k100(a1-L1a312)"},
     };
     for (const Case& c : cases) {
         const EquationText text = BuildEquationText(3, 1, c.pairs, inverse, '.');

@@ -31,8 +31,9 @@ zv::StyledText WaterEquation()
     return host.equation.value_or(zv::StyledText{});
 }
 
-const QString kWaterText =
-    QStringLiteral("J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 3");
+const QString kWaterText = QStringLiteral(
+    "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3\n"
+    "K₁ je rovnovážná konstanta reakce 4\u00A0H₂ + 2\u00A0O₂ ⇌ 4\u00A0H₂O");
 
 const QStringList kEquationCommands = {
     QStringLiteral("ExportPDF"),        QStringLiteral("ExportLaTeX"),           QStringLiteral("ExportHTML"),
@@ -86,9 +87,10 @@ void EquationDocumentTest::viewShowsTheLegendOfTheFieldsAfterTheExchange()
     QCOMPARE(s.Fields().mid(0, 4),
              (QStringList{QStringLiteral("H2"), QStringLiteral("N2"), QStringLiteral("O2"), QStringLiteral("H2O")}));
     const QStringList lines = EquationViewOf(w).toPlainText().split(u'\n');
-    QCOMPARE(lines.size(), 4);  // J, L1, the legend and the closing empty paragraph
+    QCOMPARE(lines.size(), 5);  // J, L1, the legend, its reaction line and the closing empty paragraph
     QCOMPARE(lines[2], QStringLiteral("a1 = H2, a2 = N2, a3 = O2, a4 = H2O; stupeň polynomu p = 3"));
-    QCOMPARE(lines[3], QString());
+    QCOMPARE(lines[3], QStringLiteral("K1 je rovnovážná konstanta reakce 8\u00A0H2 + 4\u00A0O2 ⇌ 8\u00A0H2O"));
+    QCOMPARE(lines[4], QString());
 }
 
 void EquationDocumentTest::equationCommandsWaitForAnEquation()
@@ -128,7 +130,7 @@ void EquationDocumentTest::copyTakesTheWholeEquationOrTheSelection()
     const int from = plain.indexOf(QStringLiteral("L1="));
     SelectBetween(view, from, plain.indexOf(QStringLiteral(", a3")));
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("L₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("L₁ = K₁⁻⁰.²⁵\na₁ = H₂, a₂ = O₂"));
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
         QStringLiteral("<p><i>L</i><sub>1</sub>=<i>K</i><sub>1</sub><sup>-0.25</sup></p>")));
     // A selection inside a superscript keeps it raised.
@@ -158,15 +160,17 @@ void EquationDocumentTest::copyAsLatexFromTheMenuAndTheContextMenu()
 
     QApplication::clipboard()->clear();
     Child<QAction>(view, QStringLiteral("KopirovatVyberLaTeX")).trigger();
-    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(zv::LatexMath(equation)));
+    // Display math, one line in \[ … \] each, that pastes into a document body as it is.
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(zv::LatexDisplayMath(equation)));
     QVERIFY(QApplication::clipboard()->text().startsWith(
-        QStringLiteral("J = k_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}\n")));
+        QStringLiteral("\\[ \\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right) \\]\n"
+                       "\\[ L_{1} = K_{1}^{-0.25} \\]\n")));
 
     // The menu item copies the selection too: here the equation's first factor.
     const QString plain = view.toPlainText();
     SelectBetween(view, plain.indexOf(u'('), plain.indexOf(u'-'));
     Trigger(w, "KopirovatRovniciLaTeX");
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("(a_{1}^{2}a_{2}"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("\\[ (a_{1}^{2}a_{2} \\]"));
 
     // An empty view offers nothing to copy and leaves the clipboard alone.
     Session empty;

@@ -1,6 +1,8 @@
 // The equation view lays the runs out itself: lines break between the
 // equation's terms only, the text is selected with the mouse and the keys,
 // a double click takes one term, and the largest equation shows at once.
+#include <algorithm>
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -83,7 +85,7 @@ void EquationViewTest::linesBreakBetweenTermsOnly()
     const QStringList lines = Lines(view);
     // Joined again, the lines are the paragraphs: nothing lost, nothing doubled.
     const QStringList paragraphs = view.toPlainText().split(u'\n');
-    QCOMPARE(paragraphs.size(), 5);  // J, L1, L2, the legend and the closing break
+    QCOMPARE(paragraphs.size(), 7);  // J, L1, L2, the legend, its two reaction lines and the closing break
     QStringList rejoined{QString()};
     int line = 0;
     for (int p = 0; p + 1 < paragraphs.size(); ++p) {
@@ -176,8 +178,13 @@ void EquationViewTest::largestEquationShowsAtOnce()
           clock.elapsed());
     QCOMPARE(view.runs(), equation);
     QVERIFY(view.lineText(0).startsWith(QStringLiteral("J=k")));
-    QVERIFY2(view.lineText(view.lineCount() - 1).endsWith(QStringLiteral("p = 27")),
-             qPrintable(view.lineText(view.lineCount() - 1)));
+    // The legend ends in the degree, then each constant's reaction follows.
+    QStringList lastLines;
+    for (int i = std::max(0, view.lineCount() - 6); i < view.lineCount(); ++i) lastLines << view.lineText(i);
+    QVERIFY2(std::any_of(lastLines.begin(), lastLines.end(),
+                         [](const QString& line) { return line.endsWith(QStringLiteral("p = 27")); }),
+             qPrintable(lastLines.join(u'|')));
+    QVERIFY2(lastLines.join(u' ').contains(QStringLiteral("⇌")), qPrintable(lastLines.join(u'|')));
     // Its end paints as quickly as its start.
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
     clock.restart();

@@ -40,7 +40,7 @@ TEST(EquationTextForms, UnicodeAndLatexOfEquationPieces)
     const std::vector<FormsCase> cases = {
         {"water with decimal point", WaterEquation("-0.25"),
          "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2; stupeň polynomu p = 3",
-         "J = k_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}\n"
+         "\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}\n"
          "a_{1} = \\text{H2, }a_{2} = \\text{O2; stupeň polynomu }p = 3"},
         {"decimal comma: kept in text, braced in LaTeX",
          {Italic("L"), Sub("1"), Plain("="), Italic("K"), Sub("1"), Sup("-0,25")},
@@ -49,15 +49,15 @@ TEST(EquationTextForms, UnicodeAndLatexOfEquationPieces)
         {"second term joined by a plus",
          {Bold("J=k"), Sub("10"), Italic("a"), Sub("1"), Plain("+"), Bold("k"), Sub("01"), Italic("a"), Sub("2")},
          "J = k₁₀a₁ + k₀₁a₂",
-         "J = k_{10}a_{1} + k_{01}a_{2}"},
+         "\\mathbf{J} = \\mathbf{k}_{10}a_{1} + \\mathbf{k}_{01}a_{2}"},
         {"a term without its left part starts with a sign",
          {Bold("J="), Plain("-"), Bold("k"), Sub("00"), Italic("L"), Sub("1"), Sup("-1"), Italic("a"), Sub("1")},
          "J = −k₀₀L₁⁻¹a₁",
-         "J = -k_{00}L_{1}^{-1}a_{1}"},
+         "\\mathbf{J} = -\\mathbf{k}_{00}L_{1}^{-1}a_{1}"},
         {"identically zero",
          {Bold("J "), Plain("je identicky nulová")},
          "J je identicky nulová",
-         "J\\text{ je identicky nulová}"},
+         "\\mathbf{J}\\text{ je identicky nulová}"},
         {"formulas with signs are quoted, not read as operators",
          {Italic("a"), Sub("1"), Plain(" = "), Verbatim("OH-, "), Italic("a"), Sub("2"), Plain(" = "),
           Verbatim("Fe^3+, "), Italic("a"), Sub("3"), Plain(" = "), Verbatim("K4[Fe(CN)6]{x}_%#&$~\\")},
@@ -75,6 +75,31 @@ TEST(EquationTextForms, UnicodeAndLatexOfEquationPieces)
          {Italic("x"), Sup("n+1"), Sub("ij")},
          "x^(n+1)_(ij)",
          "x^{n+1}_{ij}"},
+        {"names with commas between multi-digit entries",
+         {Bold("J=k"), Sub("10,1,0"), Italic("a"), Sub("1"), Sup("10")},
+         "J = k₁₀,₁,₀a₁¹⁰",
+         "\\mathbf{J} = \\mathbf{k}_{10{,}1{,}0}a_{1}^{10}"},
+        {"exponents as fractions, with the true minus sign",
+         {Italic("L"), Sub("1"), Plain("="), Italic("K"), Sub("1"), Sup("\u22121/4"), Italic("K"), Sub("2"), Sup("3/2"),
+          Italic("K"), Sub("3"), Sup("\u22122")},
+         "L₁ = K₁^(−1/4)K₂^(3/2)K₃⁻²",
+         "L_{1} = K_{1}^{-\\frac{1}{4}}K_{2}^{\\frac{3}{2}}K_{3}^{-2}"},
+        {"a typeset formula: counts lowered, the charge raised with a true minus sign",
+         {Verbatim("CuSO"), Sub("4"), Verbatim("\u00B75H"), Sub("2"), Verbatim("O, [Fe(CN)"), Sub("6"), Verbatim("]"),
+          Sup("4\u2212"), Verbatim(", Fe"), Sup("3+")},
+         "CuSO₄·5H₂O, [Fe(CN)₆]⁴⁻, Fe³⁺",
+         "\\text{CuSO}_{4}\\text{·5H}_{2}\\text{O, [Fe(CN)}_{6}\\text{]}^{4-}\\text{, Fe}^{3+}"},
+        {"a reaction line",
+         {Italic("K"), Sub("1"), Verbatim(" je rovnovážná konstanta reakce "), Plain("2 "), Verbatim("H"), Sub("2"),
+          Plain(" + "), Verbatim("O"), Sub("2"), Plain(" \u21CC "), Plain("2 "), Verbatim("H"), Sub("2"),
+          Verbatim("O")},
+         "K₁ je rovnovážná konstanta reakce 2 H₂ + O₂ ⇌ 2 H₂O",
+         "K_{1}\\text{ je rovnovážná konstanta reakce }2\\text{ H}_{2} + \\text{O}_{2} \\rightleftharpoons "
+         "2\\text{ H}_{2}\\text{O}"},
+        {"a minus sign and a hydrate dot outside formulas are math",
+         {Italic("x"), Plain(" \u2212 "), Italic("y"), Plain("\u00B7"), Italic("z")},
+         "x − y·z",
+         "x - y\\cdot z"},
         {"the closing break starts no empty line", {Plain("("), Par(), Par()}, "(\n", "(\n"},
         {"nothing", {}, "", ""},
     };
@@ -94,12 +119,24 @@ TEST(EquationTextForms, LatexDocumentHasOneParagraphOfMathPerLine)
               "\\usepackage{amsmath}\n"
               "\\begin{document}\n"
               "\\raggedright\n"
-              "\\noindent $J = k_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)$\n\n"
+              "\\noindent $\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)$\n\n"
               "\\noindent $L_{1} = K_{1}^{-0.25}$\n\n"
               "\\noindent $a_{1} = \\text{H2, }a_{2} = \\text{O2; stupeň polynomu }p = 3$\n\n"
               "\\end{document}\n");
     // An empty paragraph inside stays a paragraph, and no math without content is written.
     EXPECT_NE(LatexDocument({Plain("x"), Par(), Par(), Plain("y")}).find("\\noindent\\mbox{}\n"), std::string::npos);
+}
+
+TEST(EquationTextForms, LatexDisplayMathPastesIntoADocumentBody)
+{
+    EXPECT_EQ(LatexDisplayMath(WaterEquation("-0.25")),
+              "\\[ \\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right) \\]\n"
+              "\\[ L_{1} = K_{1}^{-0.25} \\]\n"
+              "\\[ a_{1} = \\text{H2, }a_{2} = \\text{O2; stupeň polynomu }p = 3 \\]");
+    // Empty paragraphs give no empty display; a selection inside one line is one display.
+    EXPECT_EQ(LatexDisplayMath({Italic("x"), Par(), Par(), Italic("y"), Par()}), "\\[ x \\]\n\\[ y \\]");
+    EXPECT_EQ(LatexDisplayMath({Sub("210"), Plain("("), Italic("a"), Sub("1")}), "\\[ _{210}(a_{1} \\]");
+    EXPECT_EQ(LatexDisplayMath({}), "");
 }
 
 TEST(EquationTextForms, HtmlNestsStylesInsideScriptsAndEscapes)
