@@ -6,7 +6,8 @@
 //
 // Input, as text: the first byte gives the degree (a digit, or any byte,
 // modulo 5), an 'E' in the rest of the first line chooses the extended
-// formula notation; the following lines are the fields 1, 2, … (an empty
+// formula notation, an 'S' reactions in smallest whole numbers and an 'F'
+// exponents as fractions; the following lines are the fields 1, 2, … (an empty
 // line is an empty field), and a line starting with '#' ends them; the bytes
 // after the '#' answer the dialogs: the first one's lowest bit types the
 // offered matrix back instead of keeping it, each further one picks an item
@@ -26,6 +27,7 @@
 #include "rtf/html_writer.h"
 #include "rtf/latex_text.h"
 #include "rtf/rtf_writer.h"
+#include "rtf/unicode_text.h"
 #include "scripted_host.h"
 
 namespace {
@@ -85,6 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const zv::FormulaNotation notation = firstLine.find('E') != std::string_view::npos
                                              ? zv::FormulaNotation::Extended
                                              : zv::FormulaNotation::Classic;
+    const bool smallest = firstLine.find('S') != std::string_view::npos;
+    const bool fractions = firstLine.find('F') != std::string_view::npos;
     input.remove_prefix(std::min(input.size(), firstLine.size() + 1));
 
     std::vector<std::string> formulas;
@@ -115,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zv::Session session;
     session.polynomialDegree = degree;
     session.notation = notation;
+    session.smallestWholeNumbers = smallest;
+    session.exponentFractions = fractions;
     bool finished = false;
     try {
         finished = zv::RunComputation(host, session);
@@ -138,6 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(host.equation.has_value() && !host.equation->empty(), "a finished run publishes an equation");
         Check(!zv::WriteRtf(*host.equation).empty(), "the equation has an RTF document");
         Check(!zv::LatexDocument(*host.equation).empty(), "the equation has a LaTeX document");
+        Check(!zv::LatexDisplayMath(*host.equation).empty(), "the equation copies as display math");
+        Check(zv::fuzz::IsValidUtf8(zv::UnicodeText(*host.equation)), "the equation copies as Unicode text");
         Check(zv::fuzz::IsValidUtf8(zv::WriteHtml(*host.equation, "rovnice")), "the equation has an HTML page");
     } else {
         Check(!host.equation.has_value(), "an unfinished run publishes nothing");

@@ -18,7 +18,7 @@ case_formulas() {
         if [ $skip -eq 1 ]; then skip=0; continue; fi
         case "$arg" in
             -p|-c|-m|-x|-r|-e|--latex|--html|--pdf) skip=1 ;;
-            -q|-h|-E|--) ;;
+            -q|-h|-E|--smallest|--fractions|--) ;;
             *) printf '%s\n' "$arg" ;;
         esac
     done < "$1"
@@ -38,6 +38,8 @@ for dir in "$cases"/*/; do
         printf '%s' "$formulas" | tr '\n' '\0' > "$out/formula/$name"
         degree=$(case_degree "$dir/args")
         notation=$(grep -q -x -- '-E' "$dir/args" && echo E || true)
+        notation+=$(grep -q -x -- '--smallest' "$dir/args" && echo S || true)
+        notation+=$(grep -q -x -- '--fractions' "$dir/args" && echo F || true)
         { printf '%s%s\n' "$((degree % 5))" "$notation"; printf '%s\n' "$formulas" | head -n 20; } \
             > "$out/computation/$name"
         grep -q -x -- '-x' "$dir/args" && printf '#\x00\x02\x01\n' >> "$out/computation/$name"

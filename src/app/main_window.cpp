@@ -428,20 +428,31 @@ void MainWindow::showSettings()
 {
     settingsDialog_->setDegree(session_.polynomialDegree);
     settingsDialog_->setExtendedNotation(session_.notation == FormulaNotation::Extended);
+    settingsDialog_->setSmallestWholeNumbers(session_.smallestWholeNumbers);
+    settingsDialog_->setExponentFractions(session_.exponentFractions);
     if (settingsDialog_->exec() != QDialog::Accepted) return;
     session_.polynomialDegree = settingsDialog_->degree();
+    // The next run uses them; an equation already shown stays as it was made.
+    const bool forms = settingsDialog_->smallestWholeNumbers() != session_.smallestWholeNumbers ||
+                       settingsDialog_->exponentFractions() != session_.exponentFractions;
+    session_.smallestWholeNumbers = settingsDialog_->smallestWholeNumbers();
+    session_.exponentFractions = settingsDialog_->exponentFractions();
+    if (forms) writeSettings();
     setNotation(settingsDialog_->extendedNotation() ? FormulaNotation::Extended : FormulaNotation::Classic);
 }
 
-// What persists between starts: the formula notation, the window's size and
-// place, and the last compound lists. The polynomial degree starts at 2 every
-// time.
+// What persists between starts: the formula notation, the reactions in
+// smallest whole numbers and the exponents as fractions, the window's size
+// and place, and the last compound lists. The polynomial degree starts at 2
+// every time.
 void MainWindow::readSettings()
 {
     QSettings settings;
     settings.beginGroup(QStringLiteral("MainWindow"));
     const bool extended = settings.value(QStringLiteral("extendedNotation"), false).toBool();
     session_.notation = extended ? FormulaNotation::Extended : FormulaNotation::Classic;
+    session_.smallestWholeNumbers = settings.value(QStringLiteral("smallestWholeNumbers"), false).toBool();
+    session_.exponentFractions = settings.value(QStringLiteral("exponentFractions"), false).toBool();
     const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
     if (!geometry.isEmpty()) restoreGeometry(geometry);
     documents_->setRecentFiles(settings.value(QStringLiteral("recentFiles")).toStringList());
@@ -453,6 +464,8 @@ void MainWindow::writeSettings()
     QSettings settings;
     settings.beginGroup(QStringLiteral("MainWindow"));
     settings.setValue(QStringLiteral("extendedNotation"), session_.notation == FormulaNotation::Extended);
+    settings.setValue(QStringLiteral("smallestWholeNumbers"), session_.smallestWholeNumbers);
+    settings.setValue(QStringLiteral("exponentFractions"), session_.exponentFractions);
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
     settings.setValue(QStringLiteral("recentFiles"), documents_->recentFiles());
     settings.endGroup();

@@ -15,6 +15,11 @@ const char* const kCliUsage =
     "  -E, --extended         rozšířený zápis vzorců: závorky, hydráty a náboje (Ca(OH)2,\n"
     "                         CuSO4·5H2O, HCO3-, Fe^3+, e-); náboj se zachovává jako prvek\n"
     "  -p, --degree P         stupeň polynomu (výchozí 2)\n"
+    "      --smallest         reakce v nejmenších celých číslech: každý sloupec automatické\n"
+    "                         matice se vydělí největším společným dělitelem svých čísel\n"
+    "                         (voda: -2 -1 2 místo -4 -2 4)\n"
+    "      --fractions        exponenty konstant K v souborech rovnice jako zlomky (−1/4);\n"
+    "                         mezivýsledky je píší dál desetinně\n"
     "  -m, --matrix SOUBOR    vlastní dovazavmetrická matice: text souboru se zadá do dialogu\n"
     "                         a potvrdí tlačítkem „Pokračovat“\n"
     "  -x, --exclude SEZNAM   odpovědi dialogům vyloučení vektoru: čísla položek od 0 oddělená\n"
@@ -91,6 +96,10 @@ CliOptions ParseCliOptions(int argc, char** argv)
             options.compoundFile = value("-c");
         } else if (arg == "-E" || arg == "--extended") {
             options.extended = true;
+        } else if (arg == "--smallest") {
+            options.smallest = true;
+        } else if (arg == "--fractions") {
+            options.fractions = true;
         } else if (arg == "-p" || arg == "--degree") {
             options.degree = ParseDegree(value("-p"));
         } else if (arg == "-m" || arg == "--matrix") {

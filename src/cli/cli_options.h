@@ -27,6 +27,8 @@ struct CliOptions {
     std::optional<std::string> pdfFile;       // --pdf
     bool quiet = false;                       // -q: no results text on stdout
     bool extended = false;                    // -E: groups, hydrates and charges in formulas
+    bool smallest = false;                    // --smallest: automatic reactions in smallest whole numbers
+    bool fractions = false;                   // --fractions: exponents of K as fractions
     bool help = false;
 };
 

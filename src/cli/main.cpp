@@ -73,6 +73,8 @@ int Run(int argc, char** argv)
     Session session;
     session.polynomialDegree = options.degree;
     if (options.extended) session.notation = FormulaNotation::Extended;
+    session.smallestWholeNumbers = options.smallest;
+    session.exponentFractions = options.fractions;
     // Standard output and the results file take each line from one formatting.
     StdoutLines stdoutLines;
     const std::function<void(std::string_view)> printLine = [&stdoutLines](std::string_view line) {

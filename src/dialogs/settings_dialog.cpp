@@ -57,6 +57,17 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     extendedNotationBox_->setToolTip(
         QStringLiteral("Ca(OH)2, K4[Fe(CN)6], CuSO4·5H2O, H+, HCO3-, SO4^2-, e-; náboj se zachovává jako prvek"));
 
+    smallestWholeNumbersBox_ = new QCheckBox(QStringLiteral("Reakce v nejmenších celých číslech"), this);
+    smallestWholeNumbersBox_->setObjectName(QStringLiteral("NejmensiCelaCisla"));
+    smallestWholeNumbersBox_->setToolTip(
+        QStringLiteral("Každá reakce automatické matice se vydělí největším společným dělitelem svých koeficientů: "
+                       "voda 2 H2 + O2 ⇌ 2 H2O (-2 -1 2) místo -4 -2 4, takže K patří k tabelované reakci"));
+    exponentFractionsBox_ = new QCheckBox(QStringLiteral("Exponenty konstant jako zlomky"), this);
+    exponentFractionsBox_->setObjectName(QStringLiteral("ExponentyZlomky"));
+    exponentFractionsBox_->setToolTip(
+        QStringLiteral("Exponenty konstant K v rovnici přesně jako zlomky (K₁^−1/4 místo K₁^-0,25); "
+                       "mezivýsledky je píší dál desetinně"));
+
     changeButton_ = new QPushButton(QStringLiteral("&Změnit"), this);
     changeButton_->setObjectName(QStringLiteral("OK"));
     changeButton_->setDefault(true);
@@ -79,6 +90,8 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field);
     layout->addWidget(extendedNotationBox_);
+    layout->addWidget(smallestWholeNumbersBox_);
+    layout->addWidget(exponentFractionsBox_);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
@@ -90,6 +103,8 @@ void SettingsDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     degreeEdit_->setText(QString::number(degree_));
     extendedNotationBox_->setChecked(extendedNotation_);
+    smallestWholeNumbersBox_->setChecked(smallestWholeNumbers_);
+    exponentFractionsBox_->setChecked(exponentFractions_);
     degreeEdit_->selectAll();
     degreeEdit_->setFocus();
 }
@@ -98,6 +113,8 @@ void SettingsDialog::acceptDegree()
 {
     degree_ = ConvertDegreeText(ToUtf8(degreeEdit_->text()));
     extendedNotation_ = extendedNotationBox_->isChecked();
+    smallestWholeNumbers_ = smallestWholeNumbersBox_->isChecked();
+    exponentFractions_ = exponentFractionsBox_->isChecked();
     accept();
 }
 

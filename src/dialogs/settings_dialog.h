@@ -1,5 +1,6 @@
 // "Nastavení" (object name "Nastaveni"): edits the degree of the polynomial
-// of the equation and switches the extended formula notation on or off.
+// of the equation and switches the extended formula notation, reactions in
+// smallest whole numbers and exponents of K as fractions on or off.
 #pragma once
 
 #include <QDialog>
@@ -22,9 +23,13 @@ public:
     // The notation switch, the same way: shown on opening, typed after "Změnit".
     void setExtendedNotation(bool on) { extendedNotation_ = on; }
     bool extendedNotation() const { return extendedNotation_; }
+    void setSmallestWholeNumbers(bool on) { smallestWholeNumbers_ = on; }
+    bool smallestWholeNumbers() const { return smallestWholeNumbers_; }
+    void setExponentFractions(bool on) { exponentFractions_ = on; }
+    bool exponentFractions() const { return exponentFractions_; }
 
 private slots:
-    // "Změnit": reads the typed degree and the notation switch and closes the dialog.
+    // "Změnit": reads the typed degree and the switches and closes the dialog.
     void acceptDegree();
 
 protected:
@@ -34,11 +39,15 @@ private:
     QLabel* degreeLabel_;
     QLineEdit* degreeEdit_;
     QCheckBox* extendedNotationBox_;
+    QCheckBox* smallestWholeNumbersBox_;
+    QCheckBox* exponentFractionsBox_;
     QPushButton* changeButton_;
     QPushButton* cancelButton_;
 
     int degree_ = 0;
     bool extendedNotation_ = false;
+    bool smallestWholeNumbers_ = false;
+    bool exponentFractions_ = false;
 };
 
 }  // namespace zv::gui

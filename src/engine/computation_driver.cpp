@@ -125,6 +125,11 @@ bool RunPass(ComputationHost& host, Session& session, PassState state)
     BusyCursor busy(host);
     const int reactions = n - r;
     AutomaticMatrix automatic = AutomaticStoichiometricMatrix(A, exactA, reactions);
+    if (session.smallestWholeNumbers) {
+        // Water as 2 H2 + O2 ⇌ 2 H2O: the reactions whose constants are tabulated.
+        automatic.exactS = automatic.exactS.PrimitiveColumns();
+        automatic.S = NearestDoubles(automatic.exactS);
+    }
     NRMat<double>& S = automatic.S;
 
     session.autoMatrixLines = OfferedMatrixLines(automatic.exactS);

@@ -160,8 +160,8 @@ bool RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     legendParagraphs.push_back(ReactionLines(compounds, *in.exactS, S, q, host.DecimalSeparator()));
     const StyledText legend = EquationLegend(compounds, in.p, legendParagraphs);
     if (!host.KeepRunning()) return false;
-    EquationText text =
-        BuildEquationText(n, q, exponentPairs, inverse, host.DecimalSeparator(), LegendRunCount(legend));
+    EquationText text = BuildEquationText(n, q, exponentPairs, inverse, host.DecimalSeparator(), LegendRunCount(legend),
+                                          session.exponentFractions ? in.exactInverse.get() : nullptr);
     if (!host.KeepRunning()) return false;
     for (std::string& line : text.memoLines) doc.AddLine(std::move(line));
     host.ResultsChanged(session.results);

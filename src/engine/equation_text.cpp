@@ -96,6 +96,14 @@ bool AnyNonZero(const std::vector<int>& values)
     return std::any_of(values.begin(), values.end(), [](int v) { return v != 0; });
 }
 
+// "−1/4", "3": entry (i, j) as a reduced fraction with the true minus sign.
+std::string FractionText(const exact::RationalMatrix& matrix, int i, int j)
+{
+    std::string text = matrix.Text(i, j);
+    if (!text.empty() && text.front() == '-') text.replace(0, 1, kMinusSign);
+    return text;
+}
+
 // Some coefficient name has an entry of two digits or more.
 bool AnyMultiDigitEntry(const std::vector<ExponentPair>& pairs)
 {
@@ -114,7 +122,8 @@ bool HasRightPart(const ExponentPair& pair, int keyCount)
 }  // namespace
 
 EquationText BuildEquationText(int compoundCount, int keyCount, const std::vector<ExponentPair>& pairs,
-                               const NRMat<double>& inverse, char decimalSeparator, std::size_t spareRuns)
+                               const NRMat<double>& inverse, char decimalSeparator, std::size_t spareRuns,
+                               const exact::RationalMatrix* exactExponents)
 {
     std::string line = "je = ";
     StyledTextBuilder runs;
@@ -177,7 +186,9 @@ EquationText BuildEquationText(int compoundCount, int keyCount, const std::vecto
             runs.AppendInteger(j + 1, kSub);
             if (exponent != 1.0) {
                 plain += "^" + FormatG(exponent);
-                runs.Append(GeneralNumber(exponent, decimalSeparator), kSup);
+                const std::string text =
+                    exactExponents ? FractionText(*exactExponents, j, i) : GeneralNumber(exponent, decimalSeparator);
+                if (!exactExponents || text != "1") runs.Append(text, kSup);
             }
         }
         result.memoLines.push_back(std::move(plain));

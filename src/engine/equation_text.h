@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exact/rational_matrix.h"
 #include "numeric/nr_containers.h"
 #include "rtf/styled_run.h"
 
@@ -30,7 +31,11 @@ struct EquationText {
 // entry of a coefficient name is 10 or more, the runs separate the entries
 // of every name with commas (k₁₀,₁,₂); the memo line runs them together.
 // spareRuns: room kept after the runs, for the legend that follows them.
+// exactExponents: the inverse exactly; when given, the runs write the
+// exponents of K as its reduced fractions (−1/4, an integer as an integer,
+// with the minus sign U+2212) instead of decimals.
 EquationText BuildEquationText(int compoundCount, int keyCount, const std::vector<ExponentPair>& pairs,
-                               const NRMat<double>& inverse, char decimalSeparator, std::size_t spareRuns = 0);
+                               const NRMat<double>& inverse, char decimalSeparator, std::size_t spareRuns = 0,
+                               const exact::RationalMatrix* exactExponents = nullptr);
 
 }  // namespace zv

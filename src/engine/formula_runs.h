@@ -17,7 +17,4 @@ namespace zv {
 // that is no formula still comes out whole, only its counts lowered.
 StyledText FormulaRuns(std::string_view formula);
 
-// The minus sign of charges and exponents (U+2212).
-inline constexpr std::string_view kMinusSign = "\u2212";
-
 }  // namespace zv

@@ -19,6 +19,11 @@ struct Session {
     CompoundTable compounds;
     int polynomialDegree = 2;
     FormulaNotation notation = FormulaNotation::Classic;
+    // Each column of the automatic matrix divided by the greatest common
+    // divisor of its entries before it is offered.
+    bool smallestWholeNumbers = false;
+    // The exponents of K in the equation document as reduced fractions.
+    bool exponentFractions = false;
 
     bool dataChecked = false;
     bool customMatrixAccepted = false;

@@ -18,7 +18,6 @@ struct Token {
     bool bold = false;     // a symbol of a bold run: the J and k of the equation
 };
 
-constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kEquilibrium = "\u21CC";
 constexpr std::string_view kMiddleDot = "\u00B7";
 

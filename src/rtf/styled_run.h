@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zv {
@@ -22,6 +23,9 @@ struct StyledRun {
 };
 
 using StyledText = std::vector<StyledRun>;
+
+// The minus sign (U+2212) of charges and of exponents written as fractions.
+inline constexpr std::string_view kMinusSign = "\u2212";
 
 // Plain text of the runs, paragraphs separated by "\n".
 std::string PlainText(const StyledText& runs);

@@ -39,8 +39,6 @@ std::optional<std::string_view> Subscript(char c)
     }
 }
 
-constexpr std::string_view kMinusSign = "\u2212";
-
 // The text in raised or lowered characters; all of it in brackets after "^"
 // or "_" when one of its characters has no such form (a fraction: K₁^(−1/4)).
 std::string ScriptText(const std::string& text, bool raised)

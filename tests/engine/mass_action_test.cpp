@@ -2,10 +2,14 @@
 // equilibrium constant of reaction j (column j of the stoichiometric matrix)
 // and the L from the coefficient lines, every term a^t − L^d·a^x vanishes.
 // Ionic systems run with the extended notation, whose charge row every
-// reaction must balance like an element.
+// reaction must balance like an element. In smallest whole numbers the
+// reactions lose their common divisors and the law still holds; written as
+// fractions the exponents of K are those of the decimals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <random>
 #include <sstream>
 
@@ -32,23 +36,47 @@ void PrintTo(const ReactionSet& set, std::ostream* os)
     *os << "p=" << set.degree;
 }
 
-class MassAction : public ::testing::TestWithParam<ReactionSet> {};
+class MassAction : public ::testing::TestWithParam<ReactionSet> {
+protected:
+    // Runs the set, "Automaticky" everywhere; false after a message.
+    bool Run(bool smallest, bool fractions = false)
+    {
+        host = testing::ScriptedHost(GetParam().formulas);
+        session = Session();
+        session.polynomialDegree = GetParam().degree;
+        session.notation = GetParam().notation;
+        session.smallestWholeNumbers = smallest;
+        session.exponentFractions = fractions;
+        const bool finished = RunComputation(host, session);
+        if (!finished) ADD_FAILURE() << (host.errors.empty() ? "" : host.errors[0]);
+        return finished;
+    }
 
-TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
-{
-    testing::ScriptedHost host(GetParam().formulas);
+    // The automatic matrix the run offered, S[compound][reaction].
+    std::vector<std::vector<double>> OfferedMatrix() const
+    {
+        const int n = session.matrixCompoundCount;
+        const int q = session.matrixReactionCount;
+        std::vector<std::vector<double>> S(static_cast<std::size_t>(n),
+                                           std::vector<double>(static_cast<std::size_t>(q)));
+        for (int j = 0; j < q; ++j) {
+            std::istringstream in(session.autoMatrixLines[std::size_t(j)]);
+            for (int c = 0; c < n; ++c) in >> S[std::size_t(c)][std::size_t(j)];
+        }
+        return S;
+    }
+
+    void ExpectEveryTermVanishes() const;
+
+    testing::ScriptedHost host;
     Session session;
-    session.polynomialDegree = GetParam().degree;
-    session.notation = GetParam().notation;
-    ASSERT_TRUE(RunComputation(host, session)) << (host.errors.empty() ? "" : host.errors[0]);
+};
 
+void MassAction::ExpectEveryTermVanishes() const
+{
     const int n = session.matrixCompoundCount;
     const int q = session.matrixReactionCount;
-    std::vector<std::vector<double>> S(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(q)));
-    for (int j = 0; j < q; ++j) {
-        std::istringstream in(session.autoMatrixLines[std::size_t(j)]);
-        for (int c = 0; c < n; ++c) in >> S[std::size_t(c)][std::size_t(j)];
-    }
+    const std::vector<std::vector<double>> S = OfferedMatrix();
     // Every reaction keeps every element and the charge of the species.
     const CompoundTable& table = session.compounds;
     for (int j = 0; j < q; ++j) {
@@ -91,6 +119,89 @@ TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
             }
             for (int i = 0; i < q; ++i) rhs += (VT[t][std::size_t(i)] - VX[t][std::size_t(i)]) * logL[std::size_t(i)];
             EXPECT_NEAR(lhs, rhs, 1e-4) << "term " << t;
+        }
+    }
+}
+
+TEST_P(MassAction, EveryTermVanishesAtEquilibrium)
+{
+    if (!Run(false)) return;
+    ExpectEveryTermVanishes();
+}
+
+// In smallest whole numbers each reaction of the automatic matrix has
+// coefficients without a common divisor, and the equation still holds for
+// the constants of those reactions.
+TEST_P(MassAction, SmallestWholeNumbersKeepTheLaw)
+{
+    if (!Run(true)) return;
+    const std::vector<std::vector<double>> S = OfferedMatrix();
+    for (int j = 0; j < session.matrixReactionCount; ++j) {
+        long long divisor = 0;
+        for (const std::vector<double>& row : S) {
+            const double v = row[std::size_t(j)];
+            ASSERT_EQ(v, std::floor(v)) << "reaction " << j + 1;
+            divisor = std::gcd(divisor, static_cast<long long>(std::fabs(v)));
+        }
+        EXPECT_EQ(divisor, 1) << "reaction " << j + 1;
+    }
+    ExpectEveryTermVanishes();
+}
+
+// The exponents of K in the coefficient lines of an equation document, as
+// their superscript texts ("" for K without one), line by line.
+std::vector<std::vector<std::string>> KExponents(const StyledText& equation, int q)
+{
+    const std::vector<StyledText> paragraphs = SplitParagraphs(equation);
+    std::vector<std::vector<std::string>> exponents;
+    for (int i = 1; i <= q && i < int(paragraphs.size()); ++i) {
+        std::vector<std::string> line;
+        const StyledText& runs = paragraphs[std::size_t(i)];
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            if (runs[r].text != "K" || !runs[r].italic) continue;
+            const bool raised = r + 2 < runs.size() && runs[r + 2].position == VerticalPosition::Superscript;
+            line.push_back(raised ? runs[r + 2].text : "");
+        }
+        exponents.push_back(line);
+    }
+    return exponents;
+}
+
+// "−1/4" → −0.25; also a whole number ("3", "−2").
+double FractionValue(std::string text)
+{
+    const std::string minus = "\u2212";
+    double sign = 1.0;
+    if (text.rfind(minus, 0) == 0) {
+        sign = -1.0;
+        text.erase(0, minus.size());
+    }
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return sign * std::stod(text);
+    return sign * std::stod(text.substr(0, slash)) / std::stod(text.substr(slash + 1));
+}
+
+// Every exponent written as a fraction is the decimal one of the same run.
+TEST_P(MassAction, FractionsEqualTheDecimalExponents)
+{
+    for (const bool smallest : {false, true}) {
+        if (!Run(smallest, false)) return;
+        const int q = session.matrixReactionCount;
+        const auto decimals = KExponents(*host.equation, q);
+        if (!Run(smallest, true)) return;
+        const auto fractions = KExponents(*host.equation, q);
+        ASSERT_EQ(fractions.size(), decimals.size());
+        for (std::size_t i = 0; i < decimals.size(); ++i) {
+            ASSERT_EQ(fractions[i].size(), decimals[i].size()) << "L" << i + 1;
+            for (std::size_t k = 0; k < decimals[i].size(); ++k) {
+                const std::string& fraction = fractions[i][k];
+                EXPECT_EQ(fraction.find('.'), std::string::npos) << fraction;
+                EXPECT_EQ(fraction.find('-'), std::string::npos) << fraction;  // the true minus sign only
+                const double expected = decimals[i][k].empty() ? 1.0 : std::stod(decimals[i][k]);
+                const double written = fraction.empty() ? 1.0 : FractionValue(fraction);
+                EXPECT_NEAR(written, expected, 1e-12 * std::max(1.0, std::fabs(expected)))
+                    << "L" << i + 1 << ": " << fraction << " against " << decimals[i][k];
+            }
         }
     }
 }
