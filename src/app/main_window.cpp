@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,15 +11,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
+#include "app/document_files.h"
 #include "app/equation_view.h"
-#include "app/file_names.h"
 #include "app/general_error.h"
-#include "app/recent_files.h"
 #include "app/results_view.h"
 #include "app/work_progress.h"
 #include "dialogs/about_dialog.h"
@@ -36,63 +30,8 @@
 #include "gui_support/text_conversions.h"
 #include "io/compound_list_file.h"
 #include "io/file_io.h"
-#include "io/results_file.h"
-#include "rich_text/equation_pdf.h"
-#include "rich_text/equation_print.h"
-#include "rtf/html_writer.h"
-#include "rtf/latex_text.h"
-#include "rtf/rtf_styled.h"
-#include "rtf/rtf_writer.h"
 
 namespace zv::gui {
-namespace {
-
-// While the run shows the hour-glass, a question to the user gets the arrow,
-// and the progress of the work steps aside.
-class ArrowWhileAsking {
-public:
-    ArrowWhileAsking(int busyDepth, WorkProgress* progress) : active_(busyDepth > 0), progress_(progress)
-    {
-        if (active_) QApplication::setOverrideCursor(Qt::ArrowCursor);
-        if (progress_) progress_->pause();
-    }
-    ~ArrowWhileAsking()
-    {
-        if (progress_) progress_->resume();
-        if (active_) QApplication::restoreOverrideCursor();
-    }
-    ArrowWhileAsking(const ArrowWhileAsking&) = delete;
-    ArrowWhileAsking& operator=(const ArrowWhileAsking&) = delete;
-
-private:
-    bool active_;
-    WorkProgress* progress_;
-};
-
-// Makes progress the window's current progress for its lifetime.
-class ProgressInUse {
-public:
-    ProgressInUse(WorkProgress*& current, WorkProgress& progress) : current_(current), previous_(current)
-    {
-        current_ = &progress;
-    }
-    ~ProgressInUse() { current_ = previous_; }
-    ProgressInUse(const ProgressInUse&) = delete;
-    ProgressInUse& operator=(const ProgressInUse&) = delete;
-
-private:
-    WorkProgress*& current_;
-    WorkProgress* previous_;
-};
-
-QString TextFilesFilter() { return QStringLiteral("Textové soubory (*.txt)"); }
-QString RtfFilesFilter() { return QStringLiteral("Rich text formát (*.rtf)"); }
-QString AllFilesFilter() { return QStringLiteral("Všechny soubory (*.*)"); }
-QString PdfFilesFilter() { return QStringLiteral("Dokument PDF (*.pdf)"); }
-QString LatexFilesFilter() { return QStringLiteral("Dokument LaTeX (*.tex)"); }
-QString HtmlFilesFilter() { return QStringLiteral("Stránka HTML (*.html *.htm)"); }
-
-}  // namespace
 
 MainWindow::MainWindow() : MainWindow(HelpWindow::defaultDocumentPath()) {}
 
@@ -104,7 +43,14 @@ MainWindow::MainWindow(const QString& helpDocument, QWidget* parent)
     createActions();
     createMenus();
     createControls();
-    resetDocuments();
+    documents_ = new DocumentFiles(*this, *equationView_, *resultsView_, work_);
+    documents_->insertRecentFileActions(*fileMenu_, recentFilesEnd_);
+    connect(documents_, &DocumentFiles::recentFileChosen, this,
+            [this](const QString& path) { RunGuarded(this, [&] { openRecentFormulas(path); }); });
+    connect(documents_, &DocumentFiles::recentFilesChanged, this, [this] { writeSettings(); });
+    session_.dataChecked = false;
+    session_.autoMatrixLines.clear();
+    resultsView_->setDocument(session_.results);
     updateEquationActions();
 
     aboutDialog_ = new AboutDialog(this);
@@ -136,41 +82,35 @@ void MainWindow::createActions()
     openFormulasAction_ = createCommand("Open1", QStringLiteral("&Načíst vzorce..."), [this] { openFormulas(); },
                                         QKeySequence(QKeySequence::Open));
     saveFormulasAction_ = createCommand("Uloitvzorce1", QStringLiteral("Ul&ožit vzorce"), [this] { saveFormulas(); });
-    saveEquationAction_ = createCommand("Save1", QStringLiteral("&Uložit rovnici"), [this] { saveEquation(); },
-                                        QKeySequence(QKeySequence::Save));
+    saveEquationAction_ = createCommand(
+        "Save1", QStringLiteral("&Uložit rovnici"), [this] { documents_->saveEquation(); },
+        QKeySequence(QKeySequence::Save));
     // Save As and Quit have no standard key on every desktop: these are the usual ones.
-    saveEquationAsAction_ = createCommand("SaveAs1", QStringLiteral("Uložit  rovnici j&ako..."),
-                                          [this] { saveEquationAs(); }, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveResultsAction_ =
-        createCommand("Uloitmezivsledky1", QStringLiteral("Uložit &mezivýsledky"), [this] { saveResults(); });
+    saveEquationAsAction_ = createCommand(
+        "SaveAs1", QStringLiteral("Uložit  rovnici j&ako..."), [this] { documents_->saveEquationAs(); },
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveResultsAction_ = createCommand("Uloitmezivsledky1", QStringLiteral("Uložit &mezivýsledky"),
+                                       [this] { documents_->saveResults(); });
     saveResultsAsAction_ = createCommand("Uloitmezivsledkyjako1", QStringLiteral("Uložit m&ezivýsledky jako..."),
-                                         [this] { saveResultsAs(); });
-    exportPdfAction_ =
-        createCommand("ExportPDF", QStringLiteral("Exportovat rovnici do &PDF..."), [this] { exportEquationPdf(); });
+                                         [this] { documents_->saveResultsAs(); });
+    exportPdfAction_ = createCommand("ExportPDF", QStringLiteral("Exportovat rovnici do &PDF..."),
+                                     [this] { documents_->exportEquationPdf(); });
     exportLatexAction_ = createCommand("ExportLaTeX", QStringLiteral("Exportovat rovnici do &LaTeXu..."),
-                                       [this] { exportEquationLatex(); });
-    exportHtmlAction_ =
-        createCommand("ExportHTML", QStringLiteral("Exportovat rovnici do &HTML..."), [this] { exportEquationHtml(); });
+                                       [this] { documents_->exportEquationLatex(); });
+    exportHtmlAction_ = createCommand("ExportHTML", QStringLiteral("Exportovat rovnici do &HTML..."),
+                                      [this] { documents_->exportEquationHtml(); });
     copyEquationAction_ =
-        createCommand("KopirovatRovnici", QStringLiteral("Kopírovat &rovnici"), [this] { copyEquation(); });
+        createCommand("KopirovatRovnici", QStringLiteral("Kopírovat &rovnici"), [this] { documents_->copyEquation(); });
     copyEquationLatexAction_ = createCommand("KopirovatRovniciLaTeX", QStringLiteral("Kopírovat rovnici jako La&TeX"),
-                                             [this] { copyEquationLatex(); });
+                                             [this] { documents_->copyEquationLatex(); });
     printEquationAction_ =
-        createCommand("TiskRovnice", QStringLiteral("T&isk rovnice..."), [this] { printEquation(); });
+        createCommand("TiskRovnice", QStringLiteral("T&isk rovnice..."), [this] { documents_->printEquation(); });
     printEquationAction_->setShortcut(QKeySequence::Print);
     // The close event asks about an unsaved equation, however the window closes.
     exitAction_ = new QAction(QStringLiteral("&Konec"), this);
     exitAction_->setObjectName(QStringLiteral("Exit1"));
     exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        auto* action = new QAction(this);
-        action->setObjectName(QStringLiteral("Nedavny%1").arg(i + 1));
-        action->setVisible(false);
-        connect(action, &QAction::triggered, this,
-                [this, action] { RunGuarded(this, [&] { openRecentFormulas(action->data().toString()); }); });
-        recentFileActions_[std::size_t(i)] = action;
-    }
 
     checkDataAction_ = createCommand("Kontroladat1", QStringLiteral("&Kontrola dat"), [this] { checkData(); });
     computeAction_ = createCommand("Provstvpoet1", QStringLiteral("&Provést výpočet"), [this] { compute(); },
@@ -204,9 +144,7 @@ void MainWindow::createMenus()
                            copyEquationLatexAction_, printEquationAction_});
     fileMenu_->addSeparator();
     fileMenu_->addActions({saveResultsAction_, saveResultsAsAction_});
-    recentFilesSeparator_ = fileMenu_->addSeparator();
-    for (QAction* action : recentFileActions_) fileMenu_->addAction(action);
-    fileMenu_->addSeparator();
+    recentFilesEnd_ = fileMenu_->addSeparator();
     fileMenu_->addAction(exitAction_);
 
     computationMenu_ = menuBar()->addMenu(QStringLiteral("&Výpočet"));
@@ -273,15 +211,6 @@ void MainWindow::createControls()
     resize(DesignSize(*this, 548, 388).expandedTo(minimum));
 }
 
-void MainWindow::resetDocuments()
-{
-    resultsFileName_ = UnnamedDocument();
-    setDocumentName(UnnamedDocument());
-    session_.dataChecked = false;
-    session_.autoMatrixLines.clear();
-    resultsView_->setDocument(session_.results);
-}
-
 // ---- ComputationHost ----
 
 std::string MainWindow::FieldText(int index) const { return ToUtf8(compoundEdits_[std::size_t(index)]->text()); }
@@ -295,7 +224,7 @@ void MainWindow::SetFieldText(int index, const std::string& text)
 
 void MainWindow::ShowError(const std::string& text)
 {
-    ArrowWhileAsking arrow(busyDepth_, progress_);
+    const ArrowWhileAsking arrow(work_);
     ShowErrorBox(this, FromUtf8(text));
 }
 
@@ -312,7 +241,7 @@ SaveAnswer MainWindow::AskSaveEquation()
     if (!equationView_->isModified()) return SaveAnswer::Ok;
     int answer = QMessageBox::Cancel;
     {
-        ArrowWhileAsking arrow(busyDepth_, progress_);
+        const ArrowWhileAsking arrow(work_);
         QMessageBox box(QMessageBox::Question, QStringLiteral("Potvrzení"),
                         QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
@@ -324,7 +253,7 @@ SaveAnswer MainWindow::AskSaveEquation()
     }
     if (answer == QMessageBox::Yes) {
         // An equation the user wanted to keep but did not save stops the action.
-        if (!saveEquation()) return SaveAnswer::Cancel;
+        if (!documents_->saveEquation()) return SaveAnswer::Cancel;
         return SaveAnswer::Yes;
     }
     return answer == QMessageBox::No ? SaveAnswer::No : SaveAnswer::Cancel;
@@ -332,26 +261,17 @@ SaveAnswer MainWindow::AskSaveEquation()
 
 bool MainWindow::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
 {
-    ArrowWhileAsking arrow(busyDepth_, progress_);
+    const ArrowWhileAsking arrow(work_);
     return customMatrixDialog_->run(request);
 }
 
 int MainWindow::ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount)
 {
-    ArrowWhileAsking arrow(busyDepth_, progress_);
+    const ArrowWhileAsking arrow(work_);
     return vectorExclusionDialog_->choose(items, classNumber, classCount);
 }
 
-void MainWindow::SetBusy(bool busy)
-{
-    if (busy) {
-        ++busyDepth_;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    } else if (busyDepth_ > 0) {
-        --busyDepth_;
-        QApplication::restoreOverrideCursor();
-    }
-}
+void MainWindow::SetBusy(bool busy) { work_.setBusy(busy); }
 
 char MainWindow::DecimalSeparator() const
 {
@@ -362,15 +282,14 @@ char MainWindow::DecimalSeparator() const
 
 void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& results)
 {
-    if (results != resultsView_->document()) ++resultsNumber_;
+    if (results != resultsView_->document()) documents_->resultsReplaced();
     resultsView_->setDocument(results);
 }
 
 void MainWindow::PublishEquation(StyledText equation)
 {
     equationView_->setRuns(equation);
-    ++equationNumber_;
-    setEquationModified(true);
+    documents_->equationReplaced();
     updateEquationActions();
 }
 
@@ -380,254 +299,6 @@ void MainWindow::updateEquationActions()
     for (QAction* action : {exportPdfAction_, exportLatexAction_, exportHtmlAction_, copyEquationAction_,
                             copyEquationLatexAction_, printEquationAction_})
         action->setEnabled(enabled);
-}
-
-// ---- Documents ----
-
-void MainWindow::setDocumentName(const QString& name)
-{
-    equationFileName_ = name;
-    // "[*]": Qt's marker of an unsaved document, shown while the equation is.
-    setWindowTitle(FileNamePart(name) + QStringLiteral("[*] - ") + ApplicationTitle());
-}
-
-void MainWindow::setEquationModified(bool modified)
-{
-    equationView_->setModified(modified);
-    setWindowModified(modified);
-}
-
-void MainWindow::writeEquation(const QString& path)
-{
-    SaveFileAtomically(ToLocalPath(path), WriteRtf(equationView_->runs()));
-    setDocumentName(path);
-    equationNumberInFile_ = equationNumber_;
-    setEquationModified(false);
-}
-
-bool MainWindow::writeResults(const QString& path)
-{
-    // A large results document takes seconds to write: show the hour-glass.
-    SetBusy(true);
-    struct DefaultCursorAfterwards {
-        MainWindow* window;
-        ~DefaultCursorAfterwards() { window->SetBusy(false); }
-    } defaultCursorAfterwards{this};
-    const std::shared_ptr<const ResultsDocument> doc =
-        resultsView_->document() ? resultsView_->document() : std::make_shared<const ResultsDocument>();
-    WorkProgress progress(this, QStringLiteral("Ukládají se mezivýsledky…"), progressDelayMs_);
-    const ProgressInUse inUse(progress_, progress);
-    SaveCancellation cancel;
-    SaveProgress saving;
-    saving.report = [&](std::int64_t lines) {
-        if (!progress.step(lines, doc->LineCount())) cancel.Request();
-    };
-    saving.cancel = &cancel;
-    try {
-        zv::SaveResults(ToLocalPath(path), *doc, nullptr, saving);
-    } catch (const SaveCancelled&) {
-        return false;  // the old file is as it was; nothing to report
-    }
-    resultsFileName_ = path;
-    resultsNumberInFile_ = resultsNumber_;
-    resultsView_->setModified(false);
-    return true;
-}
-
-bool MainWindow::saveEquation()
-{
-    if (equationFileName_ == UnnamedDocument()) return saveEquationAs();
-    if (equationNumberInFile_ != equationNumber_) return saveEquationThroughDialog(equationFileName_);
-    writeEquation(equationFileName_);
-    return true;
-}
-
-bool MainWindow::saveEquationAs() { return saveEquationThroughDialog(QString()); }
-
-bool MainWindow::saveEquationThroughDialog(const QString& suggestedName)
-{
-    const QString path = chooseFile(*saveEquationDialog(), QStringLiteral("RTF"), true, suggestedName);
-    if (path.isEmpty()) return false;
-    writeEquation(path);
-    return true;
-}
-
-bool MainWindow::saveResults()
-{
-    if (resultsFileName_ == UnnamedDocument()) return saveResultsAs();
-    if (resultsNumberInFile_ != resultsNumber_) return saveResultsThroughDialog(resultsFileName_);
-    return writeResults(resultsFileName_);
-}
-
-bool MainWindow::saveResultsAs() { return saveResultsThroughDialog(QString()); }
-
-bool MainWindow::saveResultsThroughDialog(const QString& suggestedName)
-{
-    const QString path = chooseFile(*saveResultsDialog(), QStringLiteral("TXT"), true, suggestedName);
-    if (path.isEmpty()) return false;
-    return writeResults(path);
-}
-
-bool MainWindow::exportEquation(QFileDialog& dialog, const QString& extension,
-                                const std::function<std::string(const StyledText&)>& contents)
-{
-    const QString path = chooseFile(dialog, extension, true);
-    if (path.isEmpty()) return false;
-    SaveFileAtomically(ToLocalPath(path), contents(equationView_->runs()));
-    return true;
-}
-
-bool MainWindow::exportEquationPdf()
-{
-    return exportEquation(*exportPdfDialog(), QStringLiteral("pdf"),
-                          [](const StyledText& runs) { return EquationPdf(runs); });
-}
-
-bool MainWindow::exportEquationLatex()
-{
-    return exportEquation(*exportLatexDialog(), QStringLiteral("tex"),
-                          [](const StyledText& runs) { return LatexDocument(runs); });
-}
-
-bool MainWindow::exportEquationHtml()
-{
-    return exportEquation(*exportHtmlDialog(), QStringLiteral("html"),
-                          [](const StyledText& runs) { return WriteHtml(runs, kEquationDocumentTitle); });
-}
-
-bool MainWindow::printEquation()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QString::fromUtf8(kEquationDocumentTitle));
-    bool accepted = false;
-    {
-        ArrowWhileAsking arrow(busyDepth_, progress_);
-        if (printDialogRunner) {
-            accepted = printDialogRunner(printer);
-        } else {
-            QPrintDialog dialog(&printer, this);
-            dialog.setObjectName(QStringLiteral("DialogTisku"));
-            dialog.setWindowTitle(QStringLiteral("Tisk rovnice"));
-            accepted = dialog.exec() == QDialog::Accepted;
-        }
-    }
-    if (!accepted) return false;
-    PrintEquation(equationView_->runs(), printer);
-    return true;
-}
-
-void MainWindow::copyEquation() { equationView_->copyAsText(); }
-
-void MainWindow::copyEquationLatex() { equationView_->copyAsLatex(); }
-
-QFileDialog* MainWindow::makeFileDialog(const QString& name, const QString& title, bool forSaving,
-                                        const QStringList& filters)
-{
-    auto* dialog = new QFileDialog(this, title);
-    dialog->setObjectName(name);
-    // Our own dialog: the default extension and the overwrite question follow
-    // the rules of this program on every desktop.
-    dialog->setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
-    dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setNameFilters(filters);
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Složka:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Název souboru:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Typ souboru:"));
-    dialog->setLabelText(QFileDialog::Accept, forSaving ? QStringLiteral("&Uložit") : QStringLiteral("&Otevřít"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("&Storno"));
-    return dialog;
-}
-
-QFileDialog* MainWindow::saveEquationDialog()
-{
-    if (!saveEquationDialog_)
-        saveEquationDialog_ = makeFileDialog(QStringLiteral("UlozitRovnici"), QStringLiteral("Uložit rovnici jako"),
-                                             true, {RtfFilesFilter(), AllFilesFilter()});
-    return saveEquationDialog_;
-}
-
-QFileDialog* MainWindow::openFormulasDialog()
-{
-    if (!openFormulasDialog_)
-        openFormulasDialog_ = makeFileDialog(QStringLiteral("Otevrit"), QStringLiteral("Načíst vzorce"), false,
-                                             {TextFilesFilter(), AllFilesFilter()});
-    return openFormulasDialog_;
-}
-
-QFileDialog* MainWindow::saveResultsDialog()
-{
-    if (!saveResultsDialog_)
-        saveResultsDialog_ = makeFileDialog(QStringLiteral("UlozitVysledky"),
-                                            QStringLiteral("Uložit mezivýsledky jako"), true,
-                                            {TextFilesFilter(), AllFilesFilter()});
-    return saveResultsDialog_;
-}
-
-QFileDialog* MainWindow::saveFormulasDialog()
-{
-    if (!saveFormulasDialog_)
-        saveFormulasDialog_ = makeFileDialog(QStringLiteral("UlozitSlouceniny"), QStringLiteral("Uložit vzorce"), true,
-                                             {TextFilesFilter(), AllFilesFilter()});
-    return saveFormulasDialog_;
-}
-
-QFileDialog* MainWindow::exportPdfDialog()
-{
-    if (!exportPdfDialog_)
-        exportPdfDialog_ = makeFileDialog(QStringLiteral("ExportovatPDF"), QStringLiteral("Exportovat rovnici do PDF"),
-                                          true, {PdfFilesFilter(), AllFilesFilter()});
-    return exportPdfDialog_;
-}
-
-QFileDialog* MainWindow::exportLatexDialog()
-{
-    if (!exportLatexDialog_)
-        exportLatexDialog_ =
-            makeFileDialog(QStringLiteral("ExportovatLaTeX"), QStringLiteral("Exportovat rovnici do LaTeXu"), true,
-                           {LatexFilesFilter(), AllFilesFilter()});
-    return exportLatexDialog_;
-}
-
-QFileDialog* MainWindow::exportHtmlDialog()
-{
-    if (!exportHtmlDialog_)
-        exportHtmlDialog_ =
-            makeFileDialog(QStringLiteral("ExportovatHTML"), QStringLiteral("Exportovat rovnici do HTML"), true,
-                           {HtmlFilesFilter(), AllFilesFilter()});
-    return exportHtmlDialog_;
-}
-
-QString MainWindow::chooseFile(QFileDialog& dialog, const QString& extension, bool forSaving,
-                               const QString& suggestedName)
-{
-    ArrowWhileAsking arrow(busyDepth_, progress_);
-    if (!suggestedName.isEmpty()) dialog.selectFile(suggestedName);
-    for (;;) {
-        QString path;
-        if (fileDialogRunner) {
-            path = fileDialogRunner(dialog);
-        } else if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            path = dialog.selectedFiles().constFirst();
-        }
-        if (path.isEmpty()) return {};
-        if (!forSaving) return FileToOpen(path, extension);
-        path = FileToSave(path, extension);
-        if (QFileInfo::exists(path) && !confirmOverwrite(path)) continue;
-        return path;
-    }
-}
-
-bool MainWindow::confirmOverwrite(const QString& path)
-{
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Potvrzení"),
-                    QStringLiteral("Soubor %1 již existuje.\nChcete jej nahradit?").arg(QDir::toNativeSeparators(path)),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("PrepsatDotaz"));
-    box.setDefaultButton(QMessageBox::No);
-    UseCzechButtons(box);
-    return box.exec() == QMessageBox::Yes;
 }
 
 // ---- Commands ----
@@ -643,7 +314,7 @@ void MainWindow::newFormulas()
 void MainWindow::openFormulas()
 {
     if (AskSaveEquation() == SaveAnswer::Cancel) return;
-    const QString path = chooseFile(*openFormulasDialog(), QStringLiteral("TXT"), false);
+    const QString path = documents_->chooseFormulasToOpen();
     if (path.isEmpty()) return;
     loadFormulas(path);
 }
@@ -655,9 +326,7 @@ void MainWindow::openRecentFormulas(const QString& path)
         loadFormulas(path);
     } catch (const FileError&) {
         // A list that cannot be read any more leaves the menu.
-        recentFiles_.removeAll(path);
-        updateRecentFileActions();
-        writeSettings();
+        documents_->forgetRecentFile(path);
         throw;
     }
 }
@@ -668,7 +337,7 @@ void MainWindow::loadFormulas(const QString& path)
     for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, list.fields[std::size_t(k)]);
     session_.dataChecked = false;
     compoundEdits_[0]->setFocus();
-    rememberRecentFile(path);
+    documents_->rememberRecentFile(path);
     if (list.linesNotLoaded > 0) {
         // The form has 20 fields; formulas beyond them must not vanish unnoticed.
         QMessageBox box(QMessageBox::Information, ApplicationTitle(),
@@ -681,38 +350,12 @@ void MainWindow::loadFormulas(const QString& path)
 
 void MainWindow::saveFormulas()
 {
-    const QString path = chooseFile(*saveFormulasDialog(), QStringLiteral("TXT"), true);
+    const QString path = documents_->chooseFormulasToSave();
     if (path.isEmpty()) return;
     std::array<std::string, 20> fields;
     for (int k = 0; k < kMaxCompounds; ++k) fields[std::size_t(k)] = FieldText(k);
     SaveCompoundList(ToLocalPath(path), fields);
-    rememberRecentFile(path);
-}
-
-void MainWindow::rememberRecentFile(const QString& path)
-{
-    recentFiles_ = WithRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath(), kRecentFileCount);
-    updateRecentFileActions();
-    writeSettings();
-}
-
-void MainWindow::updateRecentFileActions()
-{
-    for (int i = 0; i < kRecentFileCount; ++i) {
-        QAction* action = recentFileActions_[std::size_t(i)];
-        const bool used = i < recentFiles_.size();
-        action->setVisible(used);
-        if (!used) continue;
-        const QString& path = recentFiles_[i];
-        // "&1 methanol.txt": a digit to choose it by, the full path in the tip.
-        QString name = FileNamePart(path);
-        name.replace(u'&', QStringLiteral("&&"));
-        action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
-        action->setData(path);
-        action->setStatusTip(path);
-        action->setToolTip(path);
-    }
-    recentFilesSeparator_->setVisible(!recentFiles_.isEmpty());
+    documents_->rememberRecentFile(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -742,12 +385,12 @@ void MainWindow::checkData()
 void MainWindow::compute()
 {
     if (!session_.dataChecked && !CheckData(*this, session_)) return;
-    WorkProgress progress(this, QStringLiteral("Probíhá výpočet…"), progressDelayMs_);
-    const ProgressInUse inUse(progress_, progress);
+    WorkProgress progress(this, QStringLiteral("Probíhá výpočet…"), work_.progressDelayMs);
+    const ProgressInUse inUse(work_, progress);
     RunComputation(*this, session_);
 }
 
-bool MainWindow::KeepRunning() { return !progress_ || progress_->step(); }
+bool MainWindow::KeepRunning() { return work_.keepRunning(); }
 
 void MainWindow::showSettings()
 {
@@ -776,9 +419,8 @@ void MainWindow::readSettings()
     session_.notation = extended ? FormulaNotation::Extended : FormulaNotation::Classic;
     const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
     if (!geometry.isEmpty()) restoreGeometry(geometry);
-    recentFiles_ = settings.value(QStringLiteral("recentFiles")).toStringList().mid(0, kRecentFileCount);
+    documents_->setRecentFiles(settings.value(QStringLiteral("recentFiles")).toStringList());
     settings.endGroup();
-    updateRecentFileActions();
 }
 
 void MainWindow::writeSettings()
@@ -787,7 +429,7 @@ void MainWindow::writeSettings()
     settings.beginGroup(QStringLiteral("MainWindow"));
     settings.setValue(QStringLiteral("extendedNotation"), session_.notation == FormulaNotation::Extended);
     settings.setValue(QStringLiteral("geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("recentFiles"), recentFiles_);
+    settings.setValue(QStringLiteral("recentFiles"), documents_->recentFiles());
     settings.endGroup();
 }
 

@@ -142,13 +142,13 @@ void ConventionsTest::questionAndFileDialogButtonsHaveMnemonics()
     captions.sort();
     QCOMPARE(captions, (QStringList{QStringLiteral("&Ano"), QStringLiteral("&Ne"), QStringLiteral("&Storno")}));
 
-    for (QFileDialog* dialog : {w.saveEquationDialog(), w.openFormulasDialog()}) {
+    for (QFileDialog* dialog : {w.documents().saveEquationDialog(), w.documents().openFormulasDialog()}) {
         QStringList buttons;
         for (const QPushButton* button : dialog->findChildren<QPushButton*>()) buttons << button->text();
         QVERIFY2(buttons.contains(QStringLiteral("&Storno")), qPrintable(buttons.join(u'|')));
-        QVERIFY2(
-            buttons.contains(dialog == w.saveEquationDialog() ? QStringLiteral("&Uložit") : QStringLiteral("&Otevřít")),
-            qPrintable(buttons.join(u'|')));
+        QVERIFY2(buttons.contains(dialog == w.documents().saveEquationDialog() ? QStringLiteral("&Uložit")
+                                                                               : QStringLiteral("&Otevřít")),
+                 qPrintable(buttons.join(u'|')));
     }
 }
 

@@ -108,11 +108,11 @@ void DocumentsTest::promptGuardsEveryAction()
     // name; replacing the file there is asked about.
     if (answer == QStringLiteral("yes, named, replaced")) {
         WriteBytes(named, "an older equation");
-        w.setDocumentName(named);
+        w.documents().setDocumentName(named);
         s.fileAnswers << SuggestedName();
     }
     if (answer == QStringLiteral("yes, write failed")) {
-        w.setDocumentName(unreachable);
+        w.documents().setDocumentName(unreachable);
         s.fileAnswers << SuggestedName();
     }
     if (answer == QStringLiteral("yes, unnamed, saved")) s.fileAnswers << chosen;
@@ -208,7 +208,7 @@ void DocumentsTest::answerNoKeepsAskingUntilSaved()
     Session s;
     MainWindow& w = s.Window();
     w.PublishEquation(SampleEquation());
-    w.setDocumentName(s.Path(QStringLiteral("eq.rtf")));
+    w.documents().setDocumentName(s.Path(QStringLiteral("eq.rtf")));
     s.Driver().expect(QStringLiteral("prompt 1"), ModalDriver::messageBoxWithText(PromptText()),
                       ModalDriver::clickStandard(QMessageBox::No));
     s.Driver().expect(QStringLiteral("prompt 2"), ModalDriver::messageBoxWithText(PromptText()),
@@ -251,7 +251,7 @@ void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
     s.fileAnswers << s.Path(QStringLiteral("druha"));
     Trigger(w, "SaveAs1");
     QCOMPARE(s.fileDialogs.size(), 2);
-    QCOMPARE(w.equationFileName(), s.Path(QStringLiteral("druha.RTF")));
+    QCOMPARE(w.documents().equationFileName(), s.Path(QStringLiteral("druha.RTF")));
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("druha.RTF")));
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("druha.RTF"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))));
 
@@ -348,7 +348,7 @@ void DocumentsTest::cancelledOrFailedSaveAs()
     QCOMPARE(failure.text, QStringLiteral("Soubor %1 nelze uložit: soubor nebo složka neexistuje.").arg(unreachable));
     QCOMPARE(failure.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
-    QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(EquationViewOf(w).isModified());
 
     // The same for the results: their remembered name stays.
@@ -357,7 +357,7 @@ void DocumentsTest::cancelledOrFailedSaveAs()
                       ModalDriver::clickStandard(QMessageBox::Ok));
     Trigger(w, "Uloitmezivsledkyjako1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().resultsFileName(), QStringLiteral("Bez názvu.rtf"));
 }
 
 void DocumentsTest::titleMarksAnUnsavedEquation()
@@ -400,7 +400,7 @@ void DocumentsTest::resultsAreSavedUnderTheirOwnName()
     s.fileAnswers << s.Path(QStringLiteral("mezi"));
     Trigger(w, "Uloitmezivsledky1");
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitVysledky")});
-    QCOMPARE(w.resultsFileName(), s.Path(QStringLiteral("mezi.TXT")));
+    QCOMPARE(w.documents().resultsFileName(), s.Path(QStringLiteral("mezi.TXT")));
     const QByteArray expected("P\xf9vodn\xed slou\xe8" "eniny:\r\n 1. H2\r\n\r\n");
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))), expected);
     QVERIFY(!ResultsViewOf(w).isModified());
@@ -448,7 +448,7 @@ void DocumentsTest::overwriteIsAskedBeforeReplacingAFile()
     QVERIFY(question.text.contains(existing));
     QCOMPARE(s.fileDialogs.size(), 2);
     QCOMPARE(ReadBytes(existing), QByteArray("old"));
-    QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().resultsFileName(), QStringLiteral("Bez názvu.rtf"));
 
     // Yes: replaced. The compound list dialog asks the same way.
     s.fileAnswers << existing;
@@ -463,7 +463,7 @@ void DocumentsTest::realFileDialogAppendsTheExtensionInCapitals()
 {
     Session s;
     MainWindow& w = s.Window();
-    w.fileDialogRunner = nullptr;  // the real dialog
+    w.documents().fileDialogRunner = nullptr;  // the real dialog
     w.PublishEquation(SampleEquation());
     QStringList filters;
     s.Driver().expect(QStringLiteral("file dialog"), ModalDriver::named(QStringLiteral("UlozitRovnici")),
@@ -484,11 +484,11 @@ void DocumentsTest::realFileDialogAppendsTheExtensionInCapitals()
 
     // The other dialogs and their filters.
     const QStringList text = {QStringLiteral("Textové soubory (*.txt)"), QStringLiteral("Všechny soubory (*.*)")};
-    QCOMPARE(w.openFormulasDialog()->nameFilters(), text);
-    QCOMPARE(w.saveResultsDialog()->nameFilters(), text);
-    QCOMPARE(w.saveFormulasDialog()->nameFilters(), text);
-    QCOMPARE(w.openFormulasDialog()->acceptMode(), QFileDialog::AcceptOpen);
-    QCOMPARE(w.saveFormulasDialog()->acceptMode(), QFileDialog::AcceptSave);
+    QCOMPARE(w.documents().openFormulasDialog()->nameFilters(), text);
+    QCOMPARE(w.documents().saveResultsDialog()->nameFilters(), text);
+    QCOMPARE(w.documents().saveFormulasDialog()->nameFilters(), text);
+    QCOMPARE(w.documents().openFormulasDialog()->acceptMode(), QFileDialog::AcceptOpen);
+    QCOMPARE(w.documents().saveFormulasDialog()->acceptMode(), QFileDialog::AcceptSave);
 }
 
 // ---- Compound lists ----
@@ -508,7 +508,7 @@ void DocumentsTest::compoundListIsSavedTrimmedWithoutGaps()
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("seznam.TXT"))), QByteArray("H2O\r\nNaCl\r\nNa Cl\r\n\xc8o\r\n"));
     QVERIFY(w.session().dataChecked);
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
-    QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
 
     // Only blanks: an empty file.
     s.Fill({QStringLiteral("   "), QStringLiteral("\t")});
@@ -679,7 +679,7 @@ void DocumentsTest::textFilterListsFilesWhateverTheCaseOfTheirExtension()
 {
     Session s;
     for (const char* name : {"a.TXT", "b.txt", "c.Txt", "d.rtf"}) WriteBytes(s.Path(QString::fromLatin1(name)), "H2");
-    QFileDialog& dialog = *s.Window().openFormulasDialog();
+    QFileDialog& dialog = *s.Window().documents().openFormulasDialog();
     dialog.setDirectory(s.dir.path());
     dialog.selectNameFilter(dialog.nameFilters().constFirst());
     auto* model = dialog.findChild<QFileSystemModel*>();

@@ -229,7 +229,7 @@ void EquationDocumentTest::exportsWriteTheirFormatWithTheUsualSuffix()
     }
     // An export is no save: the equation still counts as unsaved.
     QVERIFY(EquationViewOf(w).isModified());
-    QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
 }
 
 void EquationDocumentTest::exportAsksBeforeReplacingAndCanBeCancelled()
@@ -280,15 +280,15 @@ void EquationDocumentTest::printingGoesThroughThePrintDialog()
     w.PublishEquation(WaterEquation());
     const QString printed = s.Path(QStringLiteral("printed.pdf"));
     int dialogs = 0;
-    w.printDialogRunner = [&](QPrinter& printer) {
+    w.documents().printDialogRunner = [&](QPrinter& printer) {
         ++dialogs;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
         return dialogs > 1;  // the first time the user cancels
     };
-    QVERIFY(!w.printEquation());
+    QVERIFY(!w.documents().printEquation());
     QVERIFY(!QFileInfo::exists(printed));
-    QVERIFY(w.printEquation());
+    QVERIFY(w.documents().printEquation());
     QCOMPARE(dialogs, 2);
     QVERIFY(ReadBytes(printed).startsWith("%PDF-"));
     const QString text = PdfText(printed);

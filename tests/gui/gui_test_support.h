@@ -16,6 +16,7 @@
 #include <QTest>
 #include <memory>
 
+#include "app/document_files.h"
 #include "app/equation_view.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
@@ -154,7 +155,7 @@ private:
     void MakeWindow(const QString& helpDocument)
     {
         window = std::make_unique<MainWindow>(helpDocument);
-        window->fileDialogRunner = [this](QFileDialog& dialog) {
+        window->documents().fileDialogRunner = [this](QFileDialog& dialog) {
             fileDialogs << dialog.objectName();
             const QString suggested = SuggestionOf(dialog);
             suggestions << suggested;

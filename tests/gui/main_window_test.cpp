@@ -169,8 +169,8 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
     Session s;
     MainWindow& w = s.Window();
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
-    QCOMPARE(w.equationFileName(), QStringLiteral("Bez názvu.rtf"));
-    QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().resultsFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);

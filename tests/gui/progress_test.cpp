@@ -111,7 +111,7 @@ void ProgressTest::stoppedResultsSaveLeavesTheOldFile()
     // The old file as it was, nothing beside it, the name not taken over.
     QCOMPARE(ReadBytes(old), QByteArray("the results of last week\r\n"));
     QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("mezi.txt")});
-    QCOMPARE(w.resultsFileName(), QStringLiteral("Bez názvu.rtf"));
+    QCOMPARE(w.documents().resultsFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(w.findChildren<QProgressDialog*>().isEmpty());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
@@ -132,7 +132,7 @@ void ProgressTest::longSaveShowsProgressAndFinishes()
     QVERIFY(written.startsWith("Matice L12:\r\n   1.5   -2.25   0   "));
     QVERIFY(written.endsWith("   399999   0.125   7   -8   9.5   10   11\r\n"));
     QCOMPARE(written.count('\n'), qsizetype(doc->LineCount()));
-    QCOMPARE(w.resultsFileName(), s.Path(QStringLiteral("mezi.txt")));
+    QCOMPARE(w.documents().resultsFileName(), s.Path(QStringLiteral("mezi.txt")));
     QVERIFY(w.findChildren<QProgressDialog*>().isEmpty());
 }
 
