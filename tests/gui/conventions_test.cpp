@@ -26,16 +26,6 @@ void ShowActive(QWidget& window)
     if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
 }
 
-// The captions of the visible recent-file entries of the "Soubor" menu.
-QStringList RecentEntries(const MainWindow& w)
-{
-    QStringList entries;
-    for (QAction* action : Child<QMenu>(w, QStringLiteral("File1")).actions())
-        if (action->objectName().startsWith(QStringLiteral("Nedavny")) && action->isVisible())
-            entries << action->text();
-    return entries;
-}
-
 }  // namespace
 
 class ConventionsTest : public QObject {

@@ -53,7 +53,10 @@ void FormulaNotationTest::switchIsOffAtFirstAndRememberedForTheNextStart()
     QVERIFY(!shownChecked);
     QVERIFY(w.session().notation == zv::FormulaNotation::Extended);
     QCOMPARE(w.session().polynomialDegree, 2);
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
+    QCOMPARE(QSettings(SettingsFilePath(), QSettings::IniFormat)
+                 .value(QStringLiteral("MainWindow/extendedNotation"))
+                 .toBool(),
+             true);
 
     // The next start reads the notation back and shows it; the degree starts at 2 again.
     MainWindow next(QStringLiteral(ZV_HELP_FILE));
@@ -63,7 +66,10 @@ void FormulaNotationTest::switchIsOffAtFirstAndRememberedForTheNextStart()
     SetNotation(s, false, QStringLiteral("OK"), &shownChecked);
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(shownChecked);
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), false);
+    QCOMPARE(QSettings(SettingsFilePath(), QSettings::IniFormat)
+                 .value(QStringLiteral("MainWindow/extendedNotation"))
+                 .toBool(),
+             false);
     MainWindow third(QStringLiteral(ZV_HELP_FILE));
     QVERIFY(third.session().notation == zv::FormulaNotation::Classic);
 }
@@ -75,7 +81,8 @@ void FormulaNotationTest::stornoKeepsTheNotation()
     SetNotation(s, true, QStringLiteral("Cancel"));
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(w.session().notation == zv::FormulaNotation::Classic);
-    QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/extendedNotation")));
+    QVERIFY(
+        !QSettings(SettingsFilePath(), QSettings::IniFormat).contains(QStringLiteral("MainWindow/extendedNotation")));
 }
 
 void FormulaNotationTest::switchingMakesTheFormulasBeCheckedAgain()
