@@ -15,6 +15,7 @@ void SetUpApplication()
     QApplication::setOrganizationName(QStringLiteral("zirivorividerad"));
     QApplication::setApplicationName(QStringLiteral("zirivorividerad"));
     QApplication::setDesktopFileName(QStringLiteral("zirivorividerad"));
+    QApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
 
     InstallQtCzechTexts();
     // A save into a pipe whose reader has gone, or beyond the file size

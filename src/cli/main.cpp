@@ -17,6 +17,7 @@
 #include "io/results_file.h"
 #include "io/save_signals.h"
 #include "io/save_target.h"
+#include "numeric/numeric_error.h"
 
 namespace {
 
@@ -40,6 +41,17 @@ bool FinishStandardOutput(int earlierError)
     if (error == 0) return true;
     std::cerr << "zirivorividerad-cli: zápis na standardní výstup selhal: " << zv::FailureReason(error) << std::endl;
     return false;
+}
+
+// A numerical failure ends the command line as it always has: three lines on
+// standard error and exit code 1, nothing on standard output.
+int ReportNumericFailure(const zv::NumericError& error)
+{
+    for (const char* line : {"Numerical Recipes run-time error...", error.what(), "...now exiting to system..."}) {
+        std::fprintf(stderr, "%s\n", line);
+        std::fflush(stderr);
+    }
+    return 1;
 }
 
 // The run; failures of the outputs go to standard error one a line, and any
@@ -94,6 +106,8 @@ int Run(int argc, char** argv, zv::StdoutLines& stdoutLines)
         if (stop.PrintsResults()) printResults();
         std::cerr << stop.what() << std::endl;
         return 2;
+    } catch (const NumericError& error) {
+        return ReportNumericFailure(error);
     }
 
     std::vector<std::string> failures;

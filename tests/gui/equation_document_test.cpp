@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextCursor>
 
 #include "../engine/scripted_host.h"
 #include "engine/computation_driver.h"
@@ -50,13 +49,7 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void SelectBetween(EquationView& view, int from, int to)
-{
-    QTextCursor cursor(view.document());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    view.setTextCursor(cursor);
-}
+void SelectBetween(EquationView& view, int from, int to) { view.setSelection(from, to); }
 
 }  // namespace
 

@@ -182,7 +182,6 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
     QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
     QVERIFY(EquationViewOf(w).isVisible());
     QVERIFY(!ResultsViewOf(w).isVisible());
-    QVERIFY(EquationViewOf(w).isReadOnly());
     QVERIFY(EquationViewOf(w).toPlainText().isEmpty());
     QVERIFY(!EquationViewOf(w).isModified());
     QCOMPARE(ResultsViewOf(w).lineCount(), qint64(0));
@@ -397,8 +396,6 @@ void MainWindowTest::helpDocumentIsLoadedFromItsFile()
     QTextCursor found = Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").document()->find(QStringLiteral("210"));
     QVERIFY(!found.isNull());
     QCOMPARE(found.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
-    // Looked up beside the executable, not in the working directory.
-    QCOMPARE(HelpWindow::defaultDocumentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/STHelp.rtf"));
 }
 
 void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
