@@ -186,6 +186,12 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
+// A value the program keeps in its settings file, as its next start reads it.
+inline QVariant StoredSetting(const QString& key)
+{
+    return QSettings(SettingsFilePath(), QSettings::IniFormat).value(key);
+}
+
 // The captions of the visible recent-file entries of the "Soubor" menu.
 inline QStringList RecentEntries(const MainWindow& w)
 {
