@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
@@ -18,6 +17,8 @@
 #include "app/equation_view.h"
 #include "app/general_error.h"
 #include "app/results_view.h"
+#include "app/settings_store.h"
+#include "app/window_geometry.h"
 #include "app/work_progress.h"
 #include "chem/data_check.h"
 #include "dialogs/about_dialog.h"
@@ -335,7 +336,8 @@ void MainWindow::openRecentFormulas(const QString& path)
 
 void MainWindow::loadFormulas(const QString& path)
 {
-    const CompoundList list = LoadCompoundList(ToLocalPath(path));
+    // Regular files only: a FIFO or device behind a remembered name must not block the window.
+    const CompoundList list = LoadCompoundList(ToLocalPath(path), FileKinds::RegularOnly);
     for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, list.fields[std::size_t(k)]);
     session_.dataChecked = false;
     compoundEdits_[0]->setFocus();
@@ -447,28 +449,29 @@ void MainWindow::showSettings()
 // every time.
 void MainWindow::readSettings()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("MainWindow"));
-    const bool extended = settings.value(QStringLiteral("extendedNotation"), false).toBool();
-    session_.notation = extended ? FormulaNotation::Extended : FormulaNotation::Classic;
-    session_.smallestWholeNumbers = settings.value(QStringLiteral("smallestWholeNumbers"), false).toBool();
-    session_.exponentFractions = settings.value(QStringLiteral("exponentFractions"), false).toBool();
-    const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
-    if (!geometry.isEmpty()) restoreGeometry(geometry);
-    documents_->setRecentFiles(settings.value(QStringLiteral("recentFiles")).toStringList());
-    settings.endGroup();
+    const std::unique_ptr<QSettings> settings = SettingsForReading();
+    const auto value = [&settings](const QString& key) {
+        return settings ? settings->value(QStringLiteral("MainWindow/") + key) : QVariant();
+    };
+    session_.notation =
+        value(QStringLiteral("extendedNotation")).toBool() ? FormulaNotation::Extended : FormulaNotation::Classic;
+    session_.smallestWholeNumbers = value(QStringLiteral("smallestWholeNumbers")).toBool();
+    session_.exponentFractions = value(QStringLiteral("exponentFractions")).toBool();
+    RestoreGeometryOnScreen(*this, value(QStringLiteral("geometry")).toByteArray());
+    documents_->setRecentFiles(value(QStringLiteral("recentFiles")).toStringList());
 }
 
 void MainWindow::writeSettings()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("MainWindow"));
-    settings.setValue(QStringLiteral("extendedNotation"), session_.notation == FormulaNotation::Extended);
-    settings.setValue(QStringLiteral("smallestWholeNumbers"), session_.smallestWholeNumbers);
-    settings.setValue(QStringLiteral("exponentFractions"), session_.exponentFractions);
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("recentFiles"), documents_->recentFiles());
-    settings.endGroup();
+    const std::unique_ptr<QSettings> settings = SettingsForWriting();
+    if (!settings) return;
+    settings->beginGroup(QStringLiteral("MainWindow"));
+    settings->setValue(QStringLiteral("extendedNotation"), session_.notation == FormulaNotation::Extended);
+    settings->setValue(QStringLiteral("smallestWholeNumbers"), session_.smallestWholeNumbers);
+    settings->setValue(QStringLiteral("exponentFractions"), session_.exponentFractions);
+    settings->setValue(QStringLiteral("geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("recentFiles"), documents_->recentFiles());
+    settings->endGroup();
 }
 
 void MainWindow::showEquation()

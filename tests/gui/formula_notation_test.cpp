@@ -3,7 +3,6 @@
 // again, and an ionic computation through the window.
 #include <QCheckBox>
 #include <QPushButton>
-#include <QSettings>
 
 #include "engine/computation_driver.h"
 #include "gui_test_support.h"
@@ -58,7 +57,7 @@ void FormulaNotationTest::switchIsOffAtFirstAndRememberedForTheNextStart()
     QVERIFY(!shownChecked);
     QVERIFY(w.session().notation == zv::FormulaNotation::Extended);
     QCOMPARE(w.session().polynomialDegree, 2);
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
+    QCOMPARE(StoredSetting(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
 
     // The next start reads the notation back and shows it; the degree starts at 2 again.
     MainWindow next(QStringLiteral(ZV_HELP_FILE));
@@ -68,7 +67,7 @@ void FormulaNotationTest::switchIsOffAtFirstAndRememberedForTheNextStart()
     SetNotation(s, false, QStringLiteral("OK"), &shownChecked);
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(shownChecked);
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), false);
+    QCOMPARE(StoredSetting(QStringLiteral("MainWindow/extendedNotation")).toBool(), false);
     MainWindow third(QStringLiteral(ZV_HELP_FILE));
     QVERIFY(third.session().notation == zv::FormulaNotation::Classic);
 }
@@ -80,7 +79,7 @@ void FormulaNotationTest::stornoKeepsTheNotation()
     SetNotation(s, true, QStringLiteral("Cancel"));
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(w.session().notation == zv::FormulaNotation::Classic);
-    QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/extendedNotation")));
+    QVERIFY(!StoredSetting(QStringLiteral("MainWindow/extendedNotation")).isValid());
 }
 
 void FormulaNotationTest::switchingMakesTheFormulasBeCheckedAgain()
@@ -170,7 +169,7 @@ void FormulaNotationTest::loadingIonsOffersTheExtendedNotation()
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(w.session().notation == zv::FormulaNotation::Extended);
     QVERIFY(!w.session().dataChecked);
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
+    QCOMPARE(StoredSetting(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
 
     // With the extended notation on, and for a list the classic notation reads, nothing is asked.
     s.fileAnswers << s.Path(QStringLiteral("ionty.txt"));

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 
 #include "gui_test_support.h"
 
@@ -62,7 +61,7 @@ void ReactionFormsTest::switchesAreOffAtFirstAndRememberedForTheNextStart()
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(!shown.smallest && !shown.fractions);
     QVERIFY(w.session().smallestWholeNumbers && !w.session().exponentFractions);
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/smallestWholeNumbers")).toBool(), true);
+    QCOMPARE(StoredSetting(QStringLiteral("MainWindow/smallestWholeNumbers")).toBool(), true);
 
     s.Restart();
     QVERIFY(s.Window().session().smallestWholeNumbers && !s.Window().session().exponentFractions);
@@ -79,7 +78,7 @@ void ReactionFormsTest::stornoKeepsTheSwitches()
     SetSwitches(s, {true, true}, QStringLiteral("Cancel"));
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(!s.Window().session().smallestWholeNumbers && !s.Window().session().exponentFractions);
-    QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/smallestWholeNumbers")));
+    QVERIFY(!StoredSetting(QStringLiteral("MainWindow/smallestWholeNumbers")).isValid());
 }
 
 void ReactionFormsTest::waterInSmallestWholeNumbersWithFractions()
