@@ -175,41 +175,35 @@ struct FormsCase {
 
 TEST(EquationDocument, UnicodeAndLatexOfTheWorkedExamples)
 {
+    // The legends: the two isomers, and water with its reaction.
     const std::string k = " je rovnovážná konstanta reakce ";
-    const std::string latexK = "K_{1}\\text{ je rovnovážná konstanta reakce ";
+    const std::string isomers = "\na₁ = C₂H₆O, a₂ = C₂H₆O; stupeň polynomu p = 1\nK₁" + k + "C₂H₆O ⇌ C₂H₆O";
+    const std::string isomersLatex =
+        "\na_{1} = \\text{C}_{2}\\text{H}_{6}\\text{O, }a_{2} = \\text{C}_{2}\\text{H}_{6}\\text{O; stupeň polynomu }"
+        "p = 1\nK_{1}\\text{" + k + "C}_{2}\\text{H}_{6}\\text{O} \\rightleftharpoons \\text{C}_{2}\\text{H}_{6}\\text{O}";
+    const std::string water = "\na₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3\nK₁" + k + "4" + kNbsp + "H₂ + 2" +
+                              kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O";
+    const std::string waterLatex =
+        "\na_{1} = \\text{H}_{2}\\text{, }a_{2} = \\text{O}_{2}\\text{, }a_{3} = \\text{H}_{2}\\text{O; stupeň "
+        "polynomu }p = 3\nK_{1}\\text{" + k + "4" + kNbsp + "H}_{2} + \\text{2" + kNbsp +
+        "O}_{2} \\rightleftharpoons \\text{4" + kNbsp + "H}_{2}\\text{O}";
     const std::vector<FormsCase> cases = {
         // Two compounds of equal composition at degree 1: "Automaticky", then (1, 0) excluded.
         {{{"C2H6O", "C2H6O"}, 1},
-         "J = k₁₀(a₁ − L₁a₂)\nL₁ = K₁⁻¹\na₁ = C₂H₆O, a₂ = C₂H₆O; stupeň polynomu p = 1\nK₁" + k + "C₂H₆O ⇌ C₂H₆O",
-         "\\mathbf{J} = \\mathbf{k}_{10}\\left(a_{1} - L_{1}a_{2}\\right)\nL_{1} = K_{1}^{-1}\n"
-         "a_{1} = \\text{C}_{2}\\text{H}_{6}\\text{O, }a_{2} = \\text{C}_{2}\\text{H}_{6}\\text{O; stupeň polynomu }p "
-         "= "
-         "1\n" +
-             latexK + "C}_{2}\\text{H}_{6}\\text{O} \\rightleftharpoons \\text{C}_{2}\\text{H}_{6}\\text{O}"},
+         "J = k₁₀(a₁ − L₁a₂)\nL₁ = K₁⁻¹" + isomers,
+         "\\mathbf{J} = \\mathbf{k}_{10}\\left(a_{1} - L_{1}a_{2}\\right)\nL_{1} = K_{1}^{-1}" + isomersLatex},
         {{{"C2H6O", "C2H6O"}, 1, '.', {1}},
-         "J = k₀₁(a₂ − L₁⁻¹a₁)\nL₁ = K₁⁻¹\na₁ = C₂H₆O, a₂ = C₂H₆O; stupeň polynomu p = 1\nK₁" + k + "C₂H₆O ⇌ C₂H₆O",
-         "\\mathbf{J} = \\mathbf{k}_{01}\\left(a_{2} - L_{1}^{-1}a_{1}\\right)\nL_{1} = K_{1}^{-1}\n"
-         "a_{1} = \\text{C}_{2}\\text{H}_{6}\\text{O, }a_{2} = \\text{C}_{2}\\text{H}_{6}\\text{O; stupeň polynomu }p "
-         "= "
-         "1\n" +
-             latexK + "C}_{2}\\text{H}_{6}\\text{O} \\rightleftharpoons \\text{C}_{2}\\text{H}_{6}\\text{O}"},
+         "J = k₀₁(a₂ − L₁⁻¹a₁)\nL₁ = K₁⁻¹" + isomers,
+         "\\mathbf{J} = \\mathbf{k}_{01}\\left(a_{2} - L_{1}^{-1}a_{1}\\right)\nL_{1} = K_{1}^{-1}" + isomersLatex},
         // Water at degree 3, with a quarter power of K in both conventions.
         {{{"H2", "O2", "H2O"}, 3},
-         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3\nK₁" + k + "4" +
-             kNbsp + "H₂ + 2" + kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O",
-         "\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}\n"
-         "a_{1} = \\text{H}_{2}\\text{, }a_{2} = \\text{O}_{2}\\text{, }a_{3} = \\text{H}_{2}\\text{O; stupeň polynomu "
-         "}p = 3\n" +
-             latexK + "4" + kNbsp + "H}_{2} + \\text{2" + kNbsp + "O}_{2} \\rightleftharpoons \\text{4" + kNbsp +
-             "H}_{2}\\text{O}"},
+         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵" + water,
+         "\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}" +
+             waterLatex},
         {{{"H2", "O2", "H2O"}, 3, ','},
-         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰,²⁵\na₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3\nK₁" + k + "4" +
-             kNbsp + "H₂ + 2" + kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O",
-         "\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0{,}25}\n"
-         "a_{1} = \\text{H}_{2}\\text{, }a_{2} = \\text{O}_{2}\\text{, }a_{3} = \\text{H}_{2}\\text{O; stupeň polynomu "
-         "}p = 3\n" +
-             latexK + "4" + kNbsp + "H}_{2} + \\text{2" + kNbsp + "O}_{2} \\rightleftharpoons \\text{4" + kNbsp +
-             "H}_{2}\\text{O}"},
+         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰,²⁵" + water,
+         "\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0{,}25}" +
+             waterLatex},
     };
     for (const FormsCase& c : cases) {
         const StyledText equation = Equation(c.run);
