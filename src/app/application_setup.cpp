@@ -13,6 +13,7 @@ void SetUpApplication()
     QApplication::setOrganizationName(QStringLiteral("zirivorividerad"));
     QApplication::setApplicationName(QStringLiteral("zirivorividerad"));
     QApplication::setDesktopFileName(QStringLiteral("zirivorividerad"));
+    QApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
 
     InstallQtCzechTexts();
 }

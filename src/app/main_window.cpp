@@ -19,6 +19,7 @@
 #include "app/general_error.h"
 #include "app/results_view.h"
 #include "app/work_progress.h"
+#include "chem/data_check.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/custom_matrix_dialog.h"
 #include "dialogs/help_window.h"
@@ -289,7 +290,7 @@ void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& re
 
 void MainWindow::PublishEquation(StyledText equation)
 {
-    equationView_->setRuns(equation);
+    equationView_->setRuns(std::move(equation));
     documents_->equationReplaced();
     updateEquationActions();
 }
@@ -339,6 +340,7 @@ void MainWindow::loadFormulas(const QString& path)
     session_.dataChecked = false;
     compoundEdits_[0]->setFocus();
     documents_->rememberRecentFile(path);
+    if (session_.notation == FormulaNotation::Classic && OnlyExtendedNotationReads(*this)) offerExtendedNotation();
     if (list.linesNotLoaded > 0) {
         // The form has 20 fields; formulas beyond them must not vanish unnoticed.
         QMessageBox box(QMessageBox::Information, ApplicationTitle(),
@@ -347,6 +349,27 @@ void MainWindow::loadFormulas(const QString& path)
         UseCzechButtons(box);
         box.exec();
     }
+}
+
+void MainWindow::offerExtendedNotation()
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    QStringLiteral("Seznam obsahuje ionty, závorky nebo hydráty, které čte jen rozšířený zápis "
+                                   "vzorců. Zapnout Rozšířený zápis vzorců?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ZapnoutRozsirenyZapis"));
+    box.setDefaultButton(QMessageBox::Yes);
+    UseCzechButtons(box);
+    if (box.exec() == QMessageBox::Yes) setNotation(FormulaNotation::Extended);
+}
+
+void MainWindow::setNotation(FormulaNotation notation)
+{
+    if (notation == session_.notation) return;
+    // The same texts may read differently (or not at all) under the other notation.
+    session_.notation = notation;
+    session_.dataChecked = false;
+    writeSettings();
 }
 
 void MainWindow::saveFormulas()
@@ -407,14 +430,7 @@ void MainWindow::showSettings()
     settingsDialog_->setExtendedNotation(session_.notation == FormulaNotation::Extended);
     if (settingsDialog_->exec() != QDialog::Accepted) return;
     session_.polynomialDegree = settingsDialog_->degree();
-    const FormulaNotation notation =
-        settingsDialog_->extendedNotation() ? FormulaNotation::Extended : FormulaNotation::Classic;
-    if (notation != session_.notation) {
-        // The same texts may read differently (or not at all) under the other notation.
-        session_.notation = notation;
-        session_.dataChecked = false;
-        writeSettings();
-    }
+    setNotation(settingsDialog_->extendedNotation() ? FormulaNotation::Extended : FormulaNotation::Classic);
 }
 
 // What persists between starts: the formula notation, the window's size and

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
@@ -74,9 +75,18 @@ void HelpWindow::showBeside(const QWidget& mainWindow)
     activateWindow();
 }
 
-QString HelpWindow::defaultDocumentPath()
+QString HelpWindow::defaultDocumentPath() { return documentPathFor(QCoreApplication::applicationDirPath()); }
+
+QString HelpWindow::documentPathFor(const QString& programDir)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("STHelp.rtf"));
+    // Beside the program in the build tree, in <prefix>/share/zirivorividerad
+    // once installed. When neither is there, the installed place is the one
+    // a message about the missing document names.
+    const QString fileName = QStringLiteral("STHelp.rtf");
+    const QDir program(programDir);
+    const QString beside = program.filePath(fileName);
+    if (QFileInfo::exists(beside)) return beside;
+    return QDir::cleanPath(program.filePath(QStringLiteral(ZV_INSTALLED_HELP_DIR "/") + fileName));
 }
 
 void HelpWindow::loadDocument(const QString& path)

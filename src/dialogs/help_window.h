@@ -1,5 +1,6 @@
-// "Nápověda" (object name "NapovedaST"): shows the help document that lies
-// beside the executable, in a window that does not block the main window.
+// "Nápověda" (object name "NapovedaST"): shows the help document, found beside
+// the executable or in the installed data folder, in a window that does not
+// block the main window.
 #pragma once
 
 #include <QDialog>
@@ -18,8 +19,11 @@ public:
     // when the file cannot be read.
     void loadDocument(const QString& path);
 
-    // Where the help document is looked up: STHelp.rtf in the executable's folder.
+    // Where the help document is looked up: STHelp.rtf in the executable's
+    // folder, else in the data folder of an installed program.
     static QString defaultDocumentPath();
+    // The same for a program in programDir.
+    static QString documentPathFor(const QString& programDir);
 
     // Shows the window and brings it to the front; the first time beside
     // mainWindow, later where the user left it.

@@ -65,7 +65,7 @@ TEST(ExactTakeover, SaysWhereTheExactRouteTookOver)
         // compounds in every order; the exact choice settles in one exchange.
         // Gauss–Jordan then misses entries of the inverse (1e-8 … 1e-15).
         {"key compounds and inverse",
-         {"2JyH", "C2HHH3", "HH2040000126", "C212OH230", "HHC2H5OH040000126", "C212OH2O265", "HH1000O"},
+         {"2KrH", "C2HHH3", "HH2040000126", "C212OH230", "HHC2H5OH040000126", "C212OH2O265", "HH1000O"},
          {},
          {kExactKeyCompoundsLine, kExactInverseLine},
          {"-856800053340 160001712 8160000508    0 -8160000508    0    0 ",

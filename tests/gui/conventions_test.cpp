@@ -280,7 +280,9 @@ void ConventionsTest::recentListThatIsGoneLeavesTheMenu()
                       Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "Nedavny2");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(box.text, QStringLiteral("Cannot open file %1.").arg(s.Path(QStringLiteral("a.txt"))));
+    QCOMPARE(
+        box.text,
+        QStringLiteral("Soubor %1 nelze otevřít: soubor nebo složka neexistuje.").arg(s.Path(QStringLiteral("a.txt"))));
     QCOMPARE(RecentEntries(w), QStringList{QStringLiteral("&1 b.txt")});
     // A recent list replaces an unsaved equation only after the question.
     w.PublishEquation({{"J", zv::VerticalPosition::Baseline, true, false}});

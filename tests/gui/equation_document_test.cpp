@@ -8,7 +8,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextCursor>
 
 #include "../engine/scripted_host.h"
 #include "engine/computation_driver.h"
@@ -50,13 +49,7 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void SelectBetween(EquationView& view, int from, int to)
-{
-    QTextCursor cursor(view.document());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    view.setTextCursor(cursor);
-}
+void SelectBetween(EquationView& view, int from, int to) { view.setSelection(from, to); }
 
 }  // namespace
 
@@ -269,7 +262,7 @@ void EquationDocumentTest::failedExportIsReported()
                       Record(failure, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "ExportPDF");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
+    QCOMPARE(failure.text, QStringLiteral("Soubor %1 nelze uložit: soubor nebo složka neexistuje.").arg(unreachable));
     QVERIFY(QDir(s.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 
