@@ -3,6 +3,7 @@
 // window paints meanwhile, and a stopped save or export leaves the old file
 // as it was.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -210,11 +211,19 @@ void ProgressTest::stoppedPdfExportLeavesTheOldFile()
     w.installEventFilter(&counter);
     {
         ProgressWatcher watcher(true);
-        watcher.onShow = [&w] { w.update(); };
+        QElapsedTimer sinceStorno;
+        watcher.onShow = [&w, &sinceStorno] {
+            w.update();
+            for (QProgressDialog* progress : w.findChildren<QProgressDialog*>())
+                if (auto* button = progress->findChild<QPushButton*>())
+                    QObject::connect(button, &QPushButton::clicked, [&sinceStorno] { sinceStorno.start(); });
+        };
         s.fileAnswers << old;
         s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
                           ModalDriver::clickStandard(QMessageBox::Yes));
         QVERIFY(!w.documents().exportEquationPdf());
+        // A timing for the log, not an assertion: the machine may be shared.
+        qInfo("the export stopped %lld ms after Storno", sinceStorno.elapsed());
         ZV_VERIFY_SCRIPT(s);
         QCOMPARE(watcher.shown, 1);
         QCOMPARE(watcher.caption, QStringLiteral("&Storno"));
