@@ -138,6 +138,8 @@ fi
 # CPU ratio: on a shared machine a run of seconds waits for the processor far
 # longer than one of a tenth.
 equation_rows=()
+alone_best_wall=""
+alone_best_cpu=""
 equation_header=$(printf '%-34s %9s %7s %9s %15s %10s %9s  %-20s %s' case "wall s" "cpu s" "peak MB" "bytes" \
     "x comp wall" "x comp cpu" target "")
 alone=(-q -p 27 -c "$four")
@@ -148,6 +150,7 @@ run_beside() {
     for ((i = 0; i < repeat; ++i)); do
         read -r w c p b < <(run_once null "${alone[@]}")
         alone_wall=$(min "$w" "$alone_wall"); alone_cpu=$(min "$c" "$alone_cpu")
+        alone_best_wall=$(min "$w" "$alone_best_wall"); alone_best_cpu=$(min "$c" "$alone_best_cpu")
         read -r w c p b < <(run_once null "${alone[@]}" "$@")
         wall=$(min "$w" "$wall"); cpu=$(min "$c" "$cpu"); peak=$(max "$p" "$peak")
         bytes=$(stat -c %s "$out/equation.out")
@@ -157,9 +160,6 @@ run_beside() {
     wall_ratio=$(calc "$wall / $alone_wall" 1)
     cpu_ratio=$(awk -v c="$cpu" -v a="$alone_cpu" 'BEGIN { if (a > 0) printf "%.1f", c / a; else print "-" }')
     verdict=$(check "$target" "$wall" "$peak" "$cpu_ratio")
-    [ ${#equation_rows[@]} -eq 0 ] &&
-        equation_rows+=("$(printf '%-34s %9s %7s %9s %15s %10s %9s' "computation alone (-q, no files)" "$alone_wall" \
-            "$alone_cpu" "" "" "" "")")
     equation_rows+=("$(printf '%-34s %9s %7s %9s %15s %10s %9s  %-20s %s' "$name" "$wall" "$cpu" "$peak" "$bytes" \
         "$wall_ratio" "$cpu_ratio" "$target" "$verdict")")
     echo "${equation_rows[-1]}"
@@ -179,6 +179,12 @@ echo "load after: $(uptime)"
 "$build/bench/zv_view_bench" --benchmark_out="$out/view_bench.csv" --benchmark_out_format=csv
 bench_rows=$(awk -F',' '
     function ms(t, unit) { return unit == "ns" ? t / 1e6 : unit == "us" ? t / 1e3 : unit == "s" ? t * 1e3 : t }
+    function variant(name) { return substr(name, index(name, "/") + 1) }
+    # A benchmark against its limit in ms, judged on measured: its CPU time, or its wall time where the user waits.
+    function timed(label, name, measured, limit) {
+        printf "%-34s %9.3f ms cpu (%.3f ms wall)  target < %d ms: %s\n", label, time[name], wall[name], limit,
+            (measured < limit ? "ok" : "MISSED")
+    }
     /^"BM_/ { gsub(/"/, "", $1); time[$1] = ms($4, $5); wall[$1] = ms($3, $5) }
     END {
         for (name in time) {
@@ -189,18 +195,10 @@ bench_rows=$(awk -F',' '
                     printf "%-34s %9.3f ms cpu, N x N %9.3f ms cpu, %7.1f x faster  %s\n", "classes and pairs, N = " n, time[name], full,
                         full / time[name], (n == 3003 ? (full / time[name] >= 20 ? "target >= 20 x: ok" : "target >= 20 x: MISSED") : "")
             }
-            if (name == "BM_EquationViewShow")
-                printf "%-34s %9.3f ms cpu (%.3f ms wall)  %s\n", "equation view shows p=27", time[name], wall[name],
-                    (wall[name] < 500 ? "target < 500 ms: ok" : "target < 500 ms: MISSED")
-            if (name ~ /^BM_EquationViewVisiblePart\//)
-                printf "%-34s %9.3f ms cpu (%.3f ms wall)  %s\n", "equation view paints " substr(name, index(name, "/") + 1),
-                    time[name], wall[name], (time[name] < 16 ? "target < 16 ms: ok" : "target < 16 ms: MISSED")
-            if (name == "BM_EquationLineBreaking")
-                printf "%-34s %9.3f ms cpu (%.3f ms wall)  %s\n", "equation lines broken anew", time[name], wall[name],
-                    (time[name] < 100 ? "target < 100 ms: ok" : "target < 100 ms: MISSED")
-            if (name ~ /^BM_ResultsViewWindow\//)
-                printf "%-34s %9.3f ms cpu (%.3f ms wall)  %s\n", "results view window " substr(name, index(name, "/") + 1),
-                    time[name], wall[name], (time[name] < 5 ? "target < 5 ms: ok" : "target < 5 ms: MISSED")
+            if (name == "BM_EquationViewShow") timed("equation view shows p=27", name, wall[name], 500)
+            if (name ~ /^BM_EquationViewVisiblePart\//) timed("equation view paints " variant(name), name, time[name], 16)
+            if (name == "BM_EquationLineBreaking") timed("equation lines broken anew", name, time[name], 100)
+            if (name ~ /^BM_ResultsViewWindow\//) timed("results view window " variant(name), name, time[name], 5)
         }
     }' "$out/bench.csv" "$out/view_bench.csv" | sort)
 rm -f "$out/bench.csv" "$out/view_bench.csv"
@@ -211,6 +209,7 @@ echo "$header"
 printf '%s\n' "${rows[@]}"
 echo
 echo "$equation_header"
+printf '%-34s %9s %7s\n' "computation alone (-q, no files)" "$alone_best_wall" "$alone_best_cpu"
 printf '%s\n' "${equation_rows[@]}"
 echo
 printf '%s\n' "$bench_rows"
