@@ -1,6 +1,8 @@
 # Installs the Debian packages the build, the tests and the program need,
 # skipping apt altogether when everything is already there.
-ZV_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+# libflint-dev: exact integer and rational linear algebra (src/exact); it
+# brings GMP and MPFR.
+ZV_PACKAGES=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libflint-dev
              qt6-base-dev qt6-translations-l10n fonts-dejavu-core fontconfig)
 # What the tests read the equation's PDF with (pdftotext) and compile its
 # LaTeX export with (pdflatex), and what they check the installed files with:

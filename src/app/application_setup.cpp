@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "io/save_signals.h"
+
 namespace zv::gui {
 
 void SetUpApplication()
@@ -16,6 +18,9 @@ void SetUpApplication()
     QApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
 
     InstallQtCzechTexts();
+    // A save into a pipe whose reader has gone, or beyond the file size
+    // limit, is an error message, not the end of the program and its work.
+    TurnWriteSignalsIntoErrors();
 }
 
 bool InstallQtCzechTexts()

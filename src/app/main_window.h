@@ -91,6 +91,12 @@ private:
     // Fills the fields from the compound list at path; throws FileError.
     void loadFormulas(const QString& path);
     void openRecentFormulas(const QString& path);
+    // After loading a list that only the extended notation reads: asks
+    // whether to switch that notation on.
+    void offerExtendedNotation();
+    // Switches the formula notation and remembers it; the fields are then
+    // checked again.
+    void setNotation(FormulaNotation notation);
     // Copying, printing and exporting need an equation in the view.
     void updateEquationActions();
 

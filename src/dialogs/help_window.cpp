@@ -92,7 +92,8 @@ QString HelpWindow::documentPathFor(const QString& programDir)
 void HelpWindow::loadDocument(const QString& path)
 {
     textView_->clear();
-    const std::string rtf = ReadWholeFile(ToLocalPath(path));
+    // A regular file of a sensible size: a FIFO would block the start, a link to /dev/zero fill the memory.
+    const std::string rtf = ReadWholeFile(ToLocalPath(path), kInputFileLimit, FileKinds::RegularOnly);
     const QFont font = textView_->font();
     ShowStyledText(*textView_, ReadRtf(rtf), font);
 }

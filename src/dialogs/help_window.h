@@ -15,8 +15,8 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Reads the RTF document at path into the view, once, at start-up.
-    // Throws FileError("Cannot open file <path>") and leaves the view empty
-    // when the file cannot be read.
+    // Throws FileError (the file cannot be read, is not a regular file or is
+    // larger than 16 MiB) and leaves the view empty.
     void loadDocument(const QString& path);
 
     // Where the help document is looked up: STHelp.rtf in the executable's

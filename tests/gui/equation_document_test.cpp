@@ -262,7 +262,7 @@ void EquationDocumentTest::failedExportIsReported()
                       Record(failure, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "ExportPDF");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
+    QCOMPARE(failure.text, QStringLiteral("Soubor %1 nelze uložit: soubor nebo složka neexistuje.").arg(unreachable));
     QVERIFY(QDir(s.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 

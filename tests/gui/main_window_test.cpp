@@ -408,7 +408,7 @@ void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
                   Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
     MainWindow w(missing);
     QVERIFY2(driver.allDone(), qPrintable(driver.problems().join(u';')));
-    QCOMPARE(box.text, QStringLiteral("Cannot open file %1.").arg(missing));
+    QCOMPARE(box.text, QStringLiteral("Soubor %1 nelze otevřít: soubor nebo složka neexistuje.").arg(missing));
     QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -436,11 +436,11 @@ void MainWindowTest::errorEscapingACommandIsShownAndTheProgramGoesOn()
     Trigger(w, "Open1");
     Trigger(w, "Open1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(first.text, QStringLiteral("Cannot open file %1.").arg(missing));
+    QCOMPARE(first.text, QStringLiteral("Soubor %1 nelze otevřít: soubor nebo složka neexistuje.").arg(missing));
     QCOMPARE(first.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(first.icon, QMessageBox::Critical);
     // A name typed without extension means the ".TXT" file.
-    QCOMPARE(second.text, QStringLiteral("Cannot open file %1.TXT.").arg(typed));
+    QCOMPARE(second.text, QStringLiteral("Soubor %1.TXT nelze otevřít: soubor nebo složka neexistuje.").arg(typed));
     QCOMPARE(s.Fields().mid(0, 3), (QStringList{QStringLiteral("H2"), QStringLiteral("O2"), QString()}));
 
     // The window goes on working.
@@ -454,7 +454,7 @@ void MainWindowTest::finalPeriodRule_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << QStringLiteral("Stream write error") << QStringLiteral("Stream write error.");
+    QTest::newRow("letter") << QStringLiteral("na disku není místo") << QStringLiteral("na disku není místo.");
     QTest::newRow("period") << QStringLiteral("Done.") << QStringLiteral("Done.");
     QTest::newRow("exclamation") << QStringLiteral("Stop!") << QStringLiteral("Stop!");
     QTest::newRow("parenthesis") << QStringLiteral("(x)") << QStringLiteral("(x)");
