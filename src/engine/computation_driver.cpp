@@ -206,12 +206,20 @@ bool RunPass(ComputationHost& host, Session& session, PassState state)
 
 bool RunComputation(ComputationHost& host, Session& session)
 {
-    // A numerical failure hands the results document of before the run back
-    // to the host; the equation is published only at the end of a run anyway.
+    // A numerical failure hands back what the run changed: the order of the
+    // compound fields and the results document of before the run. The
+    // equation is published only at the end of a run anyway.
+    std::array<std::string, kMaxCompounds> fieldsBefore;
+    for (int k = 0; k < kMaxCompounds; ++k) fieldsBefore[std::size_t(k)] = host.FieldText(k);
     const std::shared_ptr<ResultsDocument> earlierResults = session.results;
     try {
         return RunPass(host, session, PassState{});
     } catch (const NumericError&) {
+        for (int k = 0; k < kMaxCompounds; ++k) {
+            if (host.FieldText(k) == fieldsBefore[std::size_t(k)]) continue;
+            host.SetFieldText(k, fieldsBefore[std::size_t(k)]);
+            session.dataChecked = false;
+        }
         if (session.results != earlierResults) {
             session.results = earlierResults;
             host.ResultsChanged(session.results);

@@ -42,6 +42,7 @@ public:
     // its entries have no common factor left; a zero column stays zero.
     IntegerMatrix PrimitiveColumns() const;
 
+    // FLINT's matrix, for the sources of the exact layer (exact/flint_impl.h).
     struct Impl;
     Impl& impl() { return *impl_; }
     const Impl& impl() const { return *impl_; }

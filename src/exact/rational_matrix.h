@@ -58,6 +58,7 @@ public:
     // The given rows, in the given order.
     RationalMatrix SelectRows(const std::vector<int>& rows) const;
 
+    // FLINT's matrix, for the sources of the exact layer (exact/flint_impl.h).
     struct Impl;
     Impl& impl() { return *impl_; }
     const Impl& impl() const { return *impl_; }

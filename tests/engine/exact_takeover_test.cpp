@@ -174,6 +174,34 @@ TEST(ExactTakeover, NumericalFailureHandsTheEarlierResultsBack)
     EXPECT_EQ(host.busyDepth, 0);
 }
 
+// The failure in the pass after an exchange of fields: the fields get their
+// order of before the run back.
+class MatrixPerShowing : public ScriptedHost {
+public:
+    using ScriptedHost::ScriptedHost;
+    bool ShowCustomMatrixDialog(const CustomMatrixRequest& request) override
+    {
+        matrixDialogs.push_back(request);
+        const std::size_t showing = matrixDialogs.size() - 1;
+        return showing < answers.size() && !answers[showing].empty() && request.validate(answers[showing]);
+    }
+    std::vector<std::string> answers;  // per showing; empty: "Automaticky"
+};
+
+TEST(ExactTakeover, NumericalFailureAfterAnExchangeRestoresTheFields)
+{
+    MatrixPerShowing host({"N2", "H2", "O2", "H2O"});
+    host.answers = {"", "-1e-323 0 -5e-324 1e-323"};  // the second showing has H2 in front
+    Session session;
+    EXPECT_THROW(RunComputation(host, session), NumericError);
+    EXPECT_EQ(host.matrixDialogs.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(host.fields.begin(), host.fields.begin() + 4),
+              (std::vector<std::string>{"N2", "H2", "O2", "H2O"}));
+    EXPECT_FALSE(session.dataChecked);
+    ASSERT_NE(host.results, nullptr);
+    EXPECT_EQ(host.results->LineCount(), 0);  // the empty document of before the run
+}
+
 // Exact key compounds settle in one exchange, so only a host that does not
 // move its fields reaches the limit of twenty exchanges.
 class FieldsThatStay : public ScriptedHost {

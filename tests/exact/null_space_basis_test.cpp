@@ -5,17 +5,12 @@
 #include <random>
 
 #include "exact/null_space_basis.h"
+#include "matrix_rows.h"
 
 namespace zv::exact {
 namespace {
 
-IntegerMatrix Mat(const std::vector<std::vector<long long>>& rows)
-{
-    IntegerMatrix m(int(rows.size()), rows.empty() ? 0 : int(rows[0].size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = 0; j < rows[i].size(); ++j) m.Set(int(i), int(j), rows[i][j]);
-    return m;
-}
+IntegerMatrix Mat(const std::vector<std::vector<long long>>& rows) { return testing::FromRows<IntegerMatrix>(rows); }
 
 TEST(PrimitiveNullSpaceBasis, SmallCases)
 {

@@ -7,17 +7,12 @@
 
 #include "exact/independent_rows.h"
 #include "exact/rational_matrix.h"
+#include "matrix_rows.h"
 
 namespace zv::exact {
 namespace {
 
-RationalMatrix Mat(const std::vector<std::vector<long long>>& rows)
-{
-    RationalMatrix m(int(rows.size()), rows.empty() ? 0 : int(rows[0].size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = 0; j < rows[i].size(); ++j) m.Set(int(i), int(j), rows[i][j]);
-    return m;
-}
+RationalMatrix Mat(const std::vector<std::vector<long long>>& rows) { return testing::FromRows<RationalMatrix>(rows); }
 
 TEST(RationalMatrix, DecimalsAreTheFractionsTheyWrite)
 {

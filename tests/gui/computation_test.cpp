@@ -49,6 +49,16 @@ zv::StyledText EngineEquation(const QStringList& formulas, int degree, std::dequ
     return host.equation.value_or(zv::StyledText{});
 }
 
+// Water computed with the offered matrix kept ("Automaticky"); the caller
+// checks the script.
+void ComputeWater(Session& s)
+{
+    s.Fill(Water());
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
+                      ModalDriver::clickButton(QStringLiteral("Button3")));
+    Trigger(s.Window(), "Provstvpoet1");
+}
+
 }  // namespace
 
 class ComputationTest : public QObject {
@@ -218,10 +228,7 @@ void ComputationTest::cancelAtThePromptKeepsTheEarlierResults()
 {
     Session s;
     MainWindow& w = s.Window();
-    s.Fill(Water());
-    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
-                      ModalDriver::clickButton(QStringLiteral("Button3")));
-    Trigger(w, "Provstvpoet1");
+    ComputeWater(s);
     ZV_VERIFY_SCRIPT(s);
     const zv::StyledText equation = EquationViewOf(w).runs();
     const auto results = ResultsViewOf(w).document();
@@ -245,10 +252,7 @@ void ComputationTest::numericalFailureKeepsTheWindowAndItsData()
     Session s;
     MainWindow& w = s.Window();
     w.show();
-    s.Fill(Water());
-    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
-                      ModalDriver::clickButton(QStringLiteral("Button3")));
-    Trigger(w, "Provstvpoet1");
+    ComputeWater(s);
     ZV_VERIFY_SCRIPT(s);
     const zv::StyledText equation = EquationViewOf(w).runs();
     const auto results = ResultsViewOf(w).document();
