@@ -71,25 +71,30 @@ private slots:
 void EquationViewTest::linesBreakBetweenTermsOnly_data()
 {
     QTest::addColumn<int>("width");
+    QTest::addColumn<int>("degree");
     QTest::addColumn<bool>("wholeTerms");
-    QTest::newRow("wide") << 900 << true;
-    QTest::newRow("narrow") << 260 << true;
+    QTest::newRow("wide") << 900 << 5 << true;
+    QTest::newRow("narrow") << 260 << 5 << true;
+    // Names with commas between entries of 10 and more ("k₁₀,₀,₀,₀").
+    QTest::newRow("names with commas") << 900 << 11 << true;
     // Narrower than a term: only then a term is broken, between its runs.
-    QTest::newRow("narrower than a term") << 60 << false;
+    QTest::newRow("narrower than a term") << 60 << 5 << false;
 }
 
 void EquationViewTest::linesBreakBetweenTermsOnly()
 {
     QFETCH(int, width);
+    QFETCH(int, degree);
     QFETCH(bool, wholeTerms);
     EquationView view;
     Show(view, width);
-    const zv::StyledText equation = EngineEquation({"H2", "O2", "H2O", "H2O2"}, 5);
+    const zv::StyledText equation = EngineEquation({"H2", "O2", "H2O", "H2O2"}, degree);
     view.setRuns(equation);
     const QStringList lines = Lines(view);
     // Joined again, the lines are the paragraphs: nothing lost, nothing doubled.
     const QStringList paragraphs = view.toPlainText().split(u'\n');
     QCOMPARE(paragraphs.size(), 7);  // J, L1, L2, the legend, its two reaction lines and the closing break
+    if (degree > 10) QVERIFY2(paragraphs[0].contains(QStringLiteral("k1,1,0,0(")), qPrintable(paragraphs[0].left(80)));
     QStringList rejoined{QString()};
     int line = 0;
     for (int p = 0; p + 1 < paragraphs.size(); ++p) {
