@@ -10,15 +10,29 @@
 namespace zv {
 namespace {
 
-// True when some monomial of degree at most p has an equivalent: the
-// classes, as the equation stage finds them, are not all empty.
-bool HasTerms(int n, int p, const NRMat<double>& conserved1, const NRMat<double>& conserved2, int firstForm)
+// Among the monomials of degree at most top, the lowest degree at which one
+// has an equivalent: a class of equivalent monomials gives the equation a
+// term from the degree of its second lowest member on, since the classes at
+// a lower degree hold the same monomials' equivalences restricted to it.
+std::optional<int> LowestDegreeWithTerms(int n, int top, const NRMat<double>& conserved1,
+                                         const NRMat<double>& conserved2, int firstForm)
 {
-    NRMat<int> E(CountMonomials(p, n), n);
-    ExponentCombinations(n, p, E);
+    NRMat<int> E(CountMonomials(top, n), n);
+    ExponentCombinations(n, top, E);
     const MonomialClasses classes = FindClasses(MonomialWeights(E, conserved1, conserved2, firstForm));
-    return std::any_of(classes.members.begin(), classes.members.end(),
-                       [](const std::vector<int>& members) { return members.size() > 1; });
+    std::optional<int> lowest;
+    for (const std::vector<int>& members : classes.members) {
+        if (members.size() < 2) continue;
+        std::vector<int> degrees;
+        for (const int monomial : members) {
+            int total = 0;
+            for (int c = 0; c < n; ++c) total += E[monomial][c];
+            degrees.push_back(total);
+        }
+        std::nth_element(degrees.begin(), degrees.begin() + 1, degrees.end());
+        if (!lowest || degrees[1] < *lowest) lowest = degrees[1];
+    }
+    return lowest;
 }
 
 StyledRun Words(std::string text) { return {std::move(text), VerticalPosition::Baseline, false, false, true}; }
@@ -31,9 +45,16 @@ std::optional<int> FirstDegreeWithTerms(int compoundCount, int degree, const NRM
                                         const NRMat<double>& conserved2, int firstForm,
                                         const std::function<bool()>& keepRunning)
 {
-    for (int p = degree + 1; CountMonomials(p, compoundCount) >= 0; ++p) {
+    int highest = degree;  // the highest degree within the limit
+    while (CountMonomials(highest + 1, compoundCount) >= 0) ++highest;
+    // Degrees 1, 2, 4, … above: the search costs about as much as its last
+    // step, however far the answer lies.
+    for (int step = 1; degree + step / 2 < highest; step *= 2) {
         if (!keepRunning()) return std::nullopt;
-        if (HasTerms(compoundCount, p, conserved1, conserved2, firstForm)) return p;
+        const int top = std::min(highest, degree + step);
+        if (const std::optional<int> lowest =
+                LowestDegreeWithTerms(compoundCount, top, conserved1, conserved2, firstForm))
+            return std::max(*lowest, degree + 1);
     }
     return std::nullopt;
 }

@@ -10,8 +10,8 @@
 namespace zv {
 
 // The lowest degree above degree whose monomials fall into a class of
-// equivalent ones (and so give the equation a term), trying the degrees one
-// by one while their monomials stay within the limit. conserved1 and
+// equivalent ones (and so give the equation a term), trying ever higher
+// degrees while their monomials stay within the limit. conserved1 and
 // conserved2 are the run's conserved forms from row firstForm on, as the
 // equation stage builds its classes from them. None when no degree within
 // the limit gives a term, or when keepRunning says stop.

@@ -143,6 +143,10 @@ TEST(EquationDocument, EquationWithoutTermsSaysWhichDegreeGivesSome)
     const std::vector<std::string> ammonia = UnicodeLines(Equation({{"N2", "H2", "NH3"}, 2}));
     EXPECT_EQ(ammonia[3], "Při stupni p = 2 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p = 4).");
 
+    // 7 O ⇌ O7 first gives a term at degree 7, between the degrees tried (3, 4, 6, 10).
+    EXPECT_EQ(UnicodeLines(Equation({{"O", "O7"}, 2}))[3],
+              "Při stupni p = 2 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p = 7).");
+
     // Twenty compounds whose one reaction, 5 O ⇌ O5, needs degree 5: beyond
     // the limit of monomials, so the hint names no degree.
     const std::vector<std::string> twenty =
