@@ -1,6 +1,9 @@
 #include "engine/formula_runs.h"
 
+#include <algorithm>
 #include <string>
+
+#include "report/printf_format.h"
 
 namespace zv {
 namespace {
@@ -10,37 +13,30 @@ constexpr std::string_view kMiddleDot = "\u00B7";
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-// "2-" for the charge texts "--", "-2", "2-" (with or without "^"), "" when
-// the text is no charge.
+// "2−" for the charge texts "--", "-2", "2-" (with or without "^"): the
+// size, left out when 1, then the sign; "" when the text is no charge.
 std::string ChargeText(std::string_view charge)
 {
     if (!charge.empty() && charge.front() == '^') charge.remove_prefix(1);
     if (charge.empty()) return {};
-    std::string_view digits;
+    std::string size;
     char sign = 0;
     if (IsSign(charge.front())) {
         sign = charge.front();
-        const std::size_t signs = charge.find_first_not_of(sign);
-        if (signs == std::string_view::npos) {
-            digits = {};
-            if (charge.size() > 1) return std::to_string(charge.size()) + (sign == '+' ? "+" : std::string(kMinusSign));
-        } else if (signs == 1) {
-            digits = charge.substr(1);
-        } else {
-            return {};
-        }
+        const std::size_t signs = std::min(charge.find_first_not_of(sign), charge.size());
+        if (signs == charge.size()) size = FormatD(long(signs));  // repeated signs add up
+        else if (signs == 1) size = charge.substr(1);
+        else return {};
     } else if (IsSign(charge.back())) {
         sign = charge.back();
-        digits = charge.substr(0, charge.size() - 1);
+        size = charge.substr(0, charge.size() - 1);
     } else {
         return {};
     }
-    for (const char c : digits)
-        if (!IsDigit(c)) return {};
-    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-    std::string text = digits == "1" ? std::string() : std::string(digits);
-    text += sign == '+' ? "+" : std::string(kMinusSign);
-    return text;
+    if (!std::all_of(size.begin(), size.end(), IsDigit)) return {};
+    size.erase(0, std::min(size.find_first_not_of('0'), size.size() - 1));
+    if (size == "1") size.clear();
+    return size + (sign == '+' ? "+" : std::string(kMinusSign));
 }
 
 // Collects runs, joining pieces of one position.
