@@ -26,6 +26,8 @@ struct Run {
     char separator = '.';
     std::deque<int> exclusions = {};
     FormulaNotation notation = FormulaNotation::Classic;
+    bool smallest = false;   // reactions in smallest whole numbers
+    bool fractions = false;  // exponents of K as fractions
 };
 
 StyledText Equation(const Run& run)
@@ -36,6 +38,8 @@ StyledText Equation(const Run& run)
     Session session;
     session.polynomialDegree = run.degree;
     session.notation = run.notation;
+    session.smallestWholeNumbers = run.smallest;
+    session.exponentFractions = run.fractions;
     EXPECT_TRUE(RunComputation(host, session));
     EXPECT_TRUE(host.equation.has_value());
     return host.equation.value_or(StyledText{});
@@ -238,18 +242,37 @@ TEST(EquationDocument, LatexExportCompilesWithATexEngine)
         {"reordered", Equation({{"N2", "H2", "O2", "H2O"}, 3})},
         {"comma", Equation({{"CH4", "H2O", "CO", "CO2", "H2"}, 3, ','})},
         {"quoted", quoted},
+        // Typeset ions and a hydrate, reaction lines, exponents as fractions.
+        {"ions", Equation({{"CH4", "H2O", "CO", "CO2", "H2", "Ca(OH)2", "Ca^2+", "OH-", "CuSO4*5H2O", "CuSO4"},
+                           2,
+                           '.',
+                           {},
+                           FormulaNotation::Extended,
+                           true,
+                           true})},
+        {"names", Equation({{"H2", "O2", "H2O", "H2O2"}, 11})},  // entries separated by commas
     };
+    // The export as it is, and the copy as LaTeX pasted into a document body.
+    const std::string body = "\\documentclass[12pt]{article}\n\\usepackage[utf8]{inputenc}\n\\usepackage{amsmath}\n"
+                             "\\begin{document}\n";
     for (const auto& [name, equation] : documents) {
-        SaveFileAtomically((dir / (name + ".tex")).string(), LatexDocument(equation));
-        const std::string command = "cd '" + dir.string() + "' && timeout 120 pdflatex -interaction=nonstopmode " +
-                                    "-halt-on-error " + name + ".tex >" + name + ".out 2>&1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << name << ":\n" << ReadWholeFile((dir / (name + ".log")).string());
-        if (!Installed("pdftotext")) continue;
-        const std::string text =
-            "pdftotext '" + (dir / (name + ".pdf")).string() + "' '" + (dir / (name + ".txt")).string() + "'";
-        ASSERT_EQ(std::system(text.c_str()), 0);
-        // The legend's last words made it onto the page (TeX sets the ň as n and a caron).
-        EXPECT_NE(ReadWholeFile((dir / (name + ".txt")).string()).find("polynomu p ="), std::string::npos) << name;
+        const std::vector<std::pair<std::string, std::string>> files = {
+            {name, LatexDocument(equation)},
+            {name + "-copy", body + LatexDisplayMath(equation) + "\n\\end{document}\n"}};
+        for (const auto& [file, latex] : files) {
+            SaveFileAtomically((dir / (file + ".tex")).string(), latex);
+            const std::string command = "cd '" + dir.string() + "' && timeout 120 pdflatex -interaction=nonstopmode " +
+                                        "-halt-on-error " + file + ".tex >" + file + ".out 2>&1";
+            EXPECT_EQ(std::system(command.c_str()), 0) << file << ":\n"
+                                                       << ReadWholeFile((dir / (file + ".log")).string());
+            // Display math does not break a line: a long one runs off the page.
+            if (!Installed("pdftotext") || file != name) continue;
+            const std::string text =
+                "pdftotext '" + (dir / (file + ".pdf")).string() + "' '" + (dir / (file + ".txt")).string() + "'";
+            ASSERT_EQ(std::system(text.c_str()), 0);
+            // The legend's words made it onto the page (TeX sets the ň as n and a caron).
+            EXPECT_NE(ReadWholeFile((dir / (file + ".txt")).string()).find("polynomu p ="), std::string::npos) << file;
+        }
     }
     fs::remove_all(dir);
 }
