@@ -10,6 +10,9 @@ StyledRun Subscript(std::string text) { return {std::move(text), VerticalPositio
 StyledRun Plain(std::string text) { return {std::move(text)}; }
 StyledRun Quoted(std::string text) { return {std::move(text), VerticalPosition::Baseline, false, false, true}; }
 
+// " = " with non-breaking spaces: a name and its value stay on one line.
+constexpr const char* kNoBreakEquals = "\u00A0=\u00A0";
+
 }  // namespace
 
 StyledText EquationLegend(const std::vector<std::string>& compounds, int degree)
@@ -19,12 +22,12 @@ StyledText EquationLegend(const std::vector<std::string>& compounds, int degree)
         if (i > 0) legend.push_back(Quoted(", "));
         legend.push_back(Italic("a"));
         legend.push_back(Subscript(FormatD(long(i) + 1)));
-        legend.push_back(Plain(" = "));
+        legend.push_back(Plain(kNoBreakEquals));
         legend.push_back(Quoted(compounds[i]));
     }
     legend.push_back(Quoted(compounds.empty() ? "stupeň polynomu " : "; stupeň polynomu "));
     legend.push_back(Italic("p"));
-    legend.push_back(Plain(" = " + FormatD(degree)));
+    legend.push_back(Plain(kNoBreakEquals + FormatD(degree)));
     return legend;
 }
 

@@ -11,7 +11,7 @@ namespace zv {
 
 // "a₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 3" as one paragraph of
 // runs, the a_i styled as in the equation. compounds: the formulas in the
-// order of the run's positions.
+// order of the run's positions. The spaces around each "=" do not break.
 StyledText EquationLegend(const std::vector<std::string>& compounds, int degree);
 
 // The equation's runs followed by the legend as a paragraph of its own; the

@@ -2,12 +2,21 @@
 
 #include <cctype>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "rtf/rtf_styled.h"
 
 namespace zv {
 namespace {
+
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::string_view kNoBreak = "\\nobreak";
+
+bool NoBreakSpaceAt(std::string_view text, std::size_t i)
+{
+    return text.substr(i, kNoBreakSpace.size()) == kNoBreakSpace;
+}
 
 // What a paragraph is made of, once runs of one kind are joined.
 struct Token {
@@ -21,8 +30,14 @@ bool IsWordsRun(const StyledRun& run)
     if (run.verbatim) return true;
     // Upright letters never stand for a quantity: they are the program's words.
     if (run.bold || run.italic) return false;
-    for (const char c : run.text)
-        if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80) return true;
+    for (std::size_t i = 0; i < run.text.size(); ++i) {
+        if (NoBreakSpaceAt(run.text, i)) {
+            i += kNoBreakSpace.size() - 1;  // a space, not a word
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(run.text[i]);
+        if (std::isalpha(c) || c >= 0x80) return true;
+    }
     return false;
 }
 
@@ -36,7 +51,14 @@ std::vector<Token> Tokenize(const StyledText& paragraph)
         else if (IsWordsRun(run)) kind = Token::Kind::Words;
 
         if (kind == Token::Kind::Symbol) {
-            for (const char c : run.text) tokens.push_back({kind, std::string(1, c)});
+            for (std::size_t i = 0; i < run.text.size(); ++i) {
+                if (NoBreakSpaceAt(run.text, i)) {
+                    tokens.push_back({kind, std::string(kNoBreakSpace)});
+                    i += kNoBreakSpace.size() - 1;
+                } else {
+                    tokens.push_back({kind, std::string(1, run.text[i])});
+                }
+            }
         } else if (!tokens.empty() && tokens.back().kind == kind) {
             tokens.back().text += run.text;
         } else {
@@ -66,7 +88,13 @@ bool PlainInMath(char c)
 std::string EscapeText(const std::string& text)
 {
     std::string out;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (NoBreakSpaceAt(text, i)) {
+            out += '~';
+            i += kNoBreakSpace.size() - 1;
+            continue;
+        }
         switch (c) {
         case '\\': out += "\\textbackslash{}"; break;
         case '^': out += "\\textasciicircum{}"; break;
@@ -123,7 +151,17 @@ private:
     void AddSymbol(const Token& token)
     {
         const char c = token.text[0];
-        if (c == ' ') {
+        if (token.text == kNoBreakSpace) {
+            // TeX breaks a formula only after an operator: there the space must hold.
+            if (afterOperator_ && !noBreakAfterOperator_) {
+                while (!text_.empty() && text_.back() == ' ') text_.pop_back();
+                text_ += kNoBreak;
+                text_ += ' ';
+                noBreakAfterOperator_ = true;
+            } else if (!afterOperator_) {
+                pendingSpace_ = true;
+            }
+        } else if (c == ' ') {
             pendingSpace_ = true;
         } else if (c == '=' || ((c == '+' || c == '-') && !StartsOperand())) {
             Binary(c);
@@ -161,12 +199,15 @@ private:
         subscriptUsed_ = superscriptUsed_ = false;
         pendingSpace_ = false;
         afterOperator_ = false;
+        noBreakAfterOperator_ = false;
     }
     bool StartsOperand() const
     {
-        std::size_t end = text_.size();
-        while (end > 0 && text_[end - 1] == ' ') --end;
-        return end == 0 || text_[end - 1] == '=' || text_[end - 1] == '(';
+        std::string_view text = text_;
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        if (text.ends_with(kNoBreak)) text.remove_suffix(kNoBreak.size());
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        return text.empty() || text.back() == '=' || text.back() == '(';
     }
     void Binary(char op)
     {
@@ -183,6 +224,7 @@ private:
     bool superscriptUsed_ = false;
     bool pendingSpace_ = false;
     bool afterOperator_ = false;
+    bool noBreakAfterOperator_ = false;
 };
 
 std::string ParagraphMath(const StyledText& paragraph)

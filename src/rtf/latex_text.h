@@ -11,7 +11,9 @@ namespace zv {
 // "J = k_{210}\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\right)": one line of
 // math per paragraph, no line break after the last. Verbatim runs and upright
 // words become \text{…}; a decimal comma is written {,} so that TeX does not
-// space it; brackets get \left and \right where both halves are present.
+// space it; brackets get \left and \right where both halves are present. A
+// non-breaking space after an operator is \nobreak (TeX breaks a formula only
+// there), one among words ~.
 std::string LatexMath(const StyledText& runs);
 
 // A complete document: each paragraph of the equation as inline math on a

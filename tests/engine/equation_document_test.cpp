@@ -55,7 +55,9 @@ TEST(EquationDocument, LegendNamesTheCompoundsInTheOrderOfTheRun)
     ASSERT_TRUE(RunComputation(host, session));
     ASSERT_EQ(host.fields[0], "H2");
     const StyledText legend = LegendOf(*host.equation);
-    EXPECT_EQ(PlainText(legend), "a1 = H2, a2 = N2, a3 = O2, a4 = H2O; stupeň polynomu p = 3");
+    EXPECT_EQ(
+        PlainText(legend),
+        "a1\u00A0=\u00A0H2, a2\u00A0=\u00A0N2, a3\u00A0=\u00A0O2, a4\u00A0=\u00A0H2O; stupeň polynomu p\u00A0=\u00A03");
     // The a_i look as in the equation: italic a, subscript index, same font.
     ASSERT_GE(legend.size(), 4u);
     EXPECT_EQ(legend[0], (StyledRun{"a", VerticalPosition::Baseline, false, true}));
@@ -69,7 +71,8 @@ TEST(EquationDocument, IdenticallyZeroEquationHasItsLegendToo)
 {
     const StyledText equation = Equation({{"H2", "O2", "H2O"}, 0});
     EXPECT_EQ(UnicodeText(equation),
-              "J je identicky nulová\nL₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 0");
+              "J je identicky nulová\nL₁ = K₁⁻⁰.²⁵\na₁\u00A0=\u00A0H2, a₂\u00A0=\u00A0O2, a₃\u00A0=\u00A0H2O; stupeň "
+              "polynomu p\u00A0=\u00A00");
 }
 
 struct FormsCase {
@@ -83,33 +86,39 @@ TEST(EquationDocument, UnicodeAndLatexOfTheWorkedExamples)
     const std::vector<FormsCase> cases = {
         // Two compounds of equal composition at degree 1: "Automaticky", then (1, 0) excluded.
         {{{"C2H6O", "C2H6O"}, 1},
-         "J = k₁₀(a₁ − L₁a₂)\nL₁ = K₁⁻¹\na₁ = C2H6O, a₂ = C2H6O; stupeň polynomu p = 1",
+         "J = k₁₀(a₁ − L₁a₂)\nL₁ = K₁⁻¹\na₁\u00A0=\u00A0C2H6O, a₂\u00A0=\u00A0C2H6O; stupeň polynomu p\u00A0=\u00A01",
          "J = k_{10}\\left(a_{1} - L_{1}a_{2}\\right)\nL_{1} = K_{1}^{-1}\n"
-         "a_{1} = \\text{C2H6O, }a_{2} = \\text{C2H6O; stupeň polynomu }p = 1"},
+         "a_{1} =\\nobreak \\text{C2H6O, }a_{2} =\\nobreak \\text{C2H6O; stupeň polynomu }p =\\nobreak 1"},
         {{{"C2H6O", "C2H6O"}, 1, '.', {1}},
-         "J = k₀₁(a₂ − L₁⁻¹a₁)\nL₁ = K₁⁻¹\na₁ = C2H6O, a₂ = C2H6O; stupeň polynomu p = 1",
+         "J = k₀₁(a₂ − L₁⁻¹a₁)\nL₁ = K₁⁻¹\na₁\u00A0=\u00A0C2H6O, a₂\u00A0=\u00A0C2H6O; stupeň polynomu p\u00A0=\u00A01",
          "J = k_{01}\\left(a_{2} - L_{1}^{-1}a_{1}\\right)\nL_{1} = K_{1}^{-1}\n"
-         "a_{1} = \\text{C2H6O, }a_{2} = \\text{C2H6O; stupeň polynomu }p = 1"},
+         "a_{1} =\\nobreak \\text{C2H6O, }a_{2} =\\nobreak \\text{C2H6O; stupeň polynomu }p =\\nobreak 1"},
         // Water at degree 3, with a quarter power of K in both conventions.
         {{{"H2", "O2", "H2O"}, 3},
-         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 3",
+         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁\u00A0=\u00A0H2, a₂\u00A0=\u00A0O2, a₃\u00A0=\u00A0H2O; stupeň "
+         "polynomu p\u00A0=\u00A03",
          "J = k_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}\n"
-         "a_{1} = \\text{H2, }a_{2} = \\text{O2, }a_{3} = \\text{H2O; stupeň polynomu }p = 3"},
+         "a_{1} =\\nobreak \\text{H2, }a_{2} =\\nobreak \\text{O2, }a_{3} =\\nobreak \\text{H2O; stupeň polynomu }p "
+         "=\\nobreak 3"},
         {{{"H2", "O2", "H2O"}, 3, ','},
-         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰,²⁵\na₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 3",
+         "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰,²⁵\na₁\u00A0=\u00A0H2, a₂\u00A0=\u00A0O2, a₃\u00A0=\u00A0H2O; stupeň "
+         "polynomu p\u00A0=\u00A03",
          "J = k_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0{,}25}\n"
-         "a_{1} = \\text{H2, }a_{2} = \\text{O2, }a_{3} = \\text{H2O; stupeň polynomu }p = 3"},
+         "a_{1} =\\nobreak \\text{H2, }a_{2} =\\nobreak \\text{O2, }a_{3} =\\nobreak \\text{H2O; stupeň polynomu }p "
+         "=\\nobreak 3"},
         // Methane reforming: two coefficients with sixth powers of the constants.
         {{{"CH4", "H2O", "CO", "CO2", "H2"}, 2, ','},
          "J = k₀₁₁₀₀(a₂a₃ − L₂a₄a₅)\n"
          "L₁ = K₁⁰,¹⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁷K₂⁻⁰,³³³³³³³³³³³³³³³\n"
          "L₂ = K₁⁻⁰,¹⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁷K₂⁻⁰,¹⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁶⁷\n"
-         "a₁ = CH4, a₂ = H2O, a₃ = CO, a₄ = CO2, a₅ = H2; stupeň polynomu p = 2",
+         "a₁\u00A0=\u00A0CH4, a₂\u00A0=\u00A0H2O, a₃\u00A0=\u00A0CO, a₄\u00A0=\u00A0CO2, a₅\u00A0=\u00A0H2; stupeň "
+         "polynomu p\u00A0=\u00A02",
          "J = k_{01100}\\left(a_{2}a_{3} - L_{2}a_{4}a_{5}\\right)\n"
          "L_{1} = K_{1}^{0{,}166666666666667}K_{2}^{-0{,}333333333333333}\n"
          "L_{2} = K_{1}^{-0{,}166666666666667}K_{2}^{-0{,}166666666666667}\n"
-         "a_{1} = \\text{CH4, }a_{2} = \\text{H2O, }a_{3} = \\text{CO, }a_{4} = \\text{CO2, }a_{5} = \\text{H2; "
-         "stupeň polynomu }p = 2"},
+         "a_{1} =\\nobreak \\text{CH4, }a_{2} =\\nobreak \\text{H2O, }a_{3} =\\nobreak \\text{CO, }a_{4} =\\nobreak "
+         "\\text{CO2, }a_{5} =\\nobreak \\text{H2; "
+         "stupeň polynomu }p =\\nobreak 2"},
     };
     for (const FormsCase& c : cases) {
         const StyledText equation = Equation(c.run);

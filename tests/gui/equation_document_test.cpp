@@ -8,7 +8,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "../engine/scripted_host.h"
 #include "engine/computation_driver.h"
@@ -32,8 +35,9 @@ zv::StyledText WaterEquation()
     return host.equation.value_or(zv::StyledText{});
 }
 
-const QString kWaterText =
-    QStringLiteral("J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2, a₃ = H2O; stupeň polynomu p = 3");
+const QString kWaterText = QStringLiteral(
+    "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁\u00A0=\u00A0H2, a₂\u00A0=\u00A0O2, a₃\u00A0=\u00A0H2O; stupeň polynomu "
+    "p\u00A0=\u00A03");
 
 const QStringList kEquationCommands = {
     QStringLiteral("ExportPDF"),        QStringLiteral("ExportLaTeX"),           QStringLiteral("ExportHTML"),
@@ -65,6 +69,7 @@ class EquationDocumentTest : public QObject {
 
 private slots:
     void viewShowsTheLegendOfTheFieldsAfterTheExchange();
+    void legendNeverBreaksBetweenANameAndItsValue();
     void equationCommandsWaitForAnEquation();
     void copyTakesTheWholeEquationOrTheSelection();
     void copyAsLatexFromTheMenuAndTheContextMenu();
@@ -92,10 +97,41 @@ void EquationDocumentTest::viewShowsTheLegendOfTheFieldsAfterTheExchange()
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(s.Fields().mid(0, 4),
              (QStringList{QStringLiteral("H2"), QStringLiteral("N2"), QStringLiteral("O2"), QStringLiteral("H2O")}));
-    const QStringList lines = EquationViewOf(w).toPlainText().split(u'\n');
+    // The raw text keeps the non-breaking spaces that the plain text turns into spaces.
+    const QStringList lines = EquationViewOf(w).document()->toRawText().split(QChar::ParagraphSeparator);
     QCOMPARE(lines.size(), 4);  // J, L1, the legend and the closing empty paragraph
-    QCOMPARE(lines[2], QStringLiteral("a1 = H2, a2 = N2, a3 = O2, a4 = H2O; stupeň polynomu p = 3"));
+    QCOMPARE(lines[2], QStringLiteral("a1\u00A0=\u00A0H2, a2\u00A0=\u00A0N2, a3\u00A0=\u00A0O2, a4\u00A0=\u00A0H2O; "
+                                      "stupeň polynomu p\u00A0=\u00A03"));
     QCOMPARE(lines[3], QString());
+}
+
+void EquationDocumentTest::legendNeverBreaksBetweenANameAndItsValue()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    w.PublishEquation(WaterEquation());
+    // The view's document laid out at every width from one where "a₃ = H2O;"
+    // just fits to one where the legend needs two lines.
+    const std::unique_ptr<QTextDocument> document(EquationViewOf(w).document()->clone());
+    const QTextBlock legend = document->findBlockByNumber(2);
+    QVERIFY(legend.text().startsWith(QStringLiteral("a1")));
+    int breaks = 0;
+    for (int width = 120; width <= 500; width += 4) {
+        document->setTextWidth(width);
+        document->size();  // lays the document out
+        const QTextLayout* layout = legend.layout();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            QString before = legend.text().left(line.textStart() + line.textLength());
+            while (before.endsWith(u' ')) before.chop(1);  // where a line may break
+            const QString after = legend.text().mid(line.textStart() + line.textLength());
+            QVERIFY2(!before.endsWith(u'=') && !before.endsWith(QChar::Nbsp) && !after.startsWith(u'=') &&
+                         !after.startsWith(QChar::Nbsp),
+                     qPrintable(QStringLiteral("%1 | %2 at %3").arg(before, after).arg(width)));
+            ++breaks;
+        }
+    }
+    QVERIFY(breaks > 20);  // the widths did make the legend break
 }
 
 void EquationDocumentTest::equationCommandsWaitForAnEquation()
@@ -135,7 +171,7 @@ void EquationDocumentTest::copyTakesTheWholeEquationOrTheSelection()
     const int from = plain.indexOf(QStringLiteral("L1="));
     SelectBetween(view, from, plain.indexOf(QStringLiteral(", a3")));
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("L₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("L₁ = K₁⁻⁰.²⁵\na₁\u00A0=\u00A0H2, a₂\u00A0=\u00A0O2"));
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
         QStringLiteral("<p><i>L</i><sub>1</sub>=<i>K</i><sub>1</sub><sup>-0.25</sup></p>")));
     // A selection inside a superscript keeps it raised.

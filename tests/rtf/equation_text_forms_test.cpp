@@ -74,6 +74,15 @@ TEST(EquationTextForms, UnicodeAndLatexOfEquationPieces)
          {Italic("x"), Sup("n+1"), Sub("ij")},
          "x^(n+1)_(ij)",
          "x^{n+1}_{ij}"},
+        {"non-breaking spaces beside \"=\" keep name and value together",
+         {Italic("a"), Sub("1"), Plain("\u00A0=\u00A0"), Verbatim("H2, "), Italic("p"), Plain("\u00A0=\u00A03")},
+         "a₁\u00A0=\u00A0H2, p\u00A0=\u00A03",
+         "a_{1} =\\nobreak \\text{H2, }p =\\nobreak 3"},
+        {"a sign after a non-breaking \"=\" stays a sign",
+         {Italic("x"), Plain("\u00A0=\u00A0-"), Italic("y")},
+         "x\u00A0=\u00A0−y",
+         "x =\\nobreak -y"},
+        {"a non-breaking space among words", {Verbatim("stupeň\u00A0p")}, "stupeň\u00A0p", "\\text{stupeň~p}"},
         {"the closing break starts no empty line", {Plain("("), Par(), Par()}, "(\n", "(\n"},
         {"nothing", {}, "", ""},
     };
@@ -103,13 +112,13 @@ TEST(EquationTextForms, LatexDocumentHasOneParagraphOfMathPerLine)
 
 TEST(EquationTextForms, HtmlNestsStylesInsideScriptsAndEscapes)
 {
-    const std::string html = WriteHtml(
-        {Bold("J=k"), Styled("1<2", VerticalPosition::Subscript, true, true), Par(), Verbatim("a & \"b\" > c"), Par()},
-        "Rovnice <1>");
+    const std::string html = WriteHtml({Bold("J=k"), Styled("1<2", VerticalPosition::Subscript, true, true), Par(),
+                                        Verbatim("a & \"b\" > c"), Plain("\u00A0=\u00A01"), Par()},
+                                       "Rovnice <1>");
     EXPECT_NE(html.find("<title>Rovnice &lt;1&gt;</title>"), std::string::npos) << html;
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("<body>\n<p><b>J=k</b><sub><b><i>1&lt;2</i></b></sub></p>\n"
-                        "<p>a &amp; &quot;b&quot; &gt; c</p>\n</body>"),
+                        "<p>a &amp; &quot;b&quot; &gt; c&nbsp;=&nbsp;1</p>\n</body>"),
               std::string::npos)
         << html;
 }
