@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -418,9 +419,22 @@ void MainWindow::readSettings()
     const bool extended = settings.value(QStringLiteral("extendedNotation"), false).toBool();
     session_.notation = extended ? FormulaNotation::Extended : FormulaNotation::Classic;
     const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
-    if (!geometry.isEmpty()) restoreGeometry(geometry);
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) placeForFirstStart();
     documents_->setRecentFiles(settings.value(QStringLiteral("recentFiles")).toStringList());
     settings.endGroup();
+}
+
+void MainWindow::placeForFirstStart()
+{
+    // About 60 % of the screen, centred: room for the fields and for a
+    // readable equation, and the rest of the desktop still in sight.
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    resize((available.size() * 0.6).expandedTo(minimumSize()).boundedTo(available.size()));
+    QRect placed(QPoint(), size());
+    placed.moveCenter(available.center());
+    move(qMax(placed.left(), available.left()), qMax(placed.top(), available.top()));
 }
 
 void MainWindow::writeSettings()

@@ -87,6 +87,8 @@ private:
     void createMenus();
     void createControls();
     void readSettings();
+    // Without a remembered place: a comfortable size, centred on the screen.
+    void placeForFirstStart();
     void writeSettings();
     // Fills the fields from the compound list at path; throws FileError.
     void loadFormulas(const QString& path);
