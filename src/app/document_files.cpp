@@ -61,13 +61,20 @@ DocumentFiles::DocumentFiles(QMainWindow& window, EquationView& equationView, Re
 void DocumentFiles::setDocumentName(const QString& name)
 {
     equationFileName_ = name;
+    showInTitle(FileNamePart(name));
+}
+
+void DocumentFiles::showInTitle(const QString& documentName)
+{
     // "[*]": Qt's marker of an unsaved document, shown while the equation is.
-    window_.setWindowTitle(FileNamePart(name) + QStringLiteral("[*] - ") + ApplicationTitle());
+    window_.setWindowTitle(documentName + QStringLiteral("[*] - ") + ApplicationTitle());
 }
 
 void DocumentFiles::equationReplaced()
 {
     ++equationNumber_;
+    // No file holds this equation yet, whatever name a save will propose.
+    showInTitle(NewEquationTitle());
     setEquationModified(true);
 }
 

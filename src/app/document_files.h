@@ -48,7 +48,8 @@ public:
     QFileDialog* exportLatexDialog();
     QFileDialog* exportHtmlDialog();
 
-    // The equation's name is also the window title's head.
+    // The equation's name is also the window title's head; a computed
+    // equation not saved yet is "Nová rovnice" there until it is saved.
     void setDocumentName(const QString& name);
     const QString& equationFileName() const { return equationFileName_; }
     const QString& resultsFileName() const { return resultsFileName_; }
@@ -100,6 +101,7 @@ private:
     // False when the user stopped the save; the old file is then untouched.
     bool writeResults(const QString& path);
     void setEquationModified(bool modified);
+    void showInTitle(const QString& documentName);
     // Runs dialog (or the test runner), ready with suggestedName when given;
     // completes the typed name by the rules of FileToSave / FileToOpen and
     // asks before an existing file is replaced. Empty: cancelled.

@@ -169,7 +169,10 @@ void DocumentsTest::promptGuardsEveryAction()
         QCOMPARE(ReadBytes(named), QByteArray::fromStdString(zv::WriteRtf(equation)));
     } else if (answer == QStringLiteral("yes, unnamed, saved")) {
         QCOMPARE(ReadBytes(chosen + QStringLiteral(".RTF")), QByteArray::fromStdString(zv::WriteRtf(equation)));
-        QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("rovnice.RTF")));
+        QCOMPARE(w.documents().equationFileName(), chosen + QStringLiteral(".RTF"));
+        // A computation that went on replaced the saved equation with a new one.
+        QCOMPARE(w.windowTitle(), TitleFor(action == QStringLiteral("compute") ? QStringLiteral("Nová rovnice")
+                                                                               : QStringLiteral("rovnice.RTF")));
     } else if (answer == QStringLiteral("yes, write failed")) {
         QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
     }
@@ -298,9 +301,11 @@ void DocumentsTest::newEquationDoesNotSilentlyReplaceTheLastOne()
     const QByteArray water = ReadBytes(voda);
     QCOMPARE(water, QByteArray::fromStdString(zv::WriteRtf(SampleEquation("1"))));
 
-    // The next computation: the name and the title stay.
+    // The next computation: the name stays for the next save, the title
+    // tells that no file holds the new equation yet.
     w.PublishEquation(SampleEquation("2"));
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("voda.RTF")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
+    QCOMPARE(w.documents().equationFileName(), voda);
     const bool replace = overwriteAnswer == QStringLiteral("yes");
     if (command == QStringLiteral("Novvzorce1"))
         s.Driver().expect(QStringLiteral("prompt"), ModalDriver::messageBoxWithText(PromptText()),
@@ -314,7 +319,7 @@ void DocumentsTest::newEquationDoesNotSilentlyReplaceTheLastOne()
     QCOMPARE(s.suggestions.value(1), voda);
     QCOMPARE(ReadBytes(voda), replace ? QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))) : water);
     QCOMPARE(EquationViewOf(w).isModified(), !replace);
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("voda.RTF")));
+    QCOMPARE(w.windowTitle(), TitleFor(replace ? QStringLiteral("voda.RTF") : QStringLiteral("Nová rovnice")));
 
     // Saving the equation last written there again is silent.
     if (replace) {
@@ -333,7 +338,7 @@ void DocumentsTest::cancelledOrFailedSaveAs()
     w.PublishEquation(SampleEquation());
     s.fileAnswers << QString();
     Trigger(w, "SaveAs1");
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QVERIFY(EquationViewOf(w).isModified());
 
     // A failed write reports the error and renames nothing; the flag stays.
@@ -346,7 +351,7 @@ void DocumentsTest::cancelledOrFailedSaveAs()
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
     QCOMPARE(failure.caption, QStringLiteral("Zirivorividerad evarivo"));
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(EquationViewOf(w).isModified());
 
@@ -370,7 +375,7 @@ void DocumentsTest::titleMarksAnUnsavedEquation()
     QCOMPARE(shown(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
     w.PublishEquation(SampleEquation());
     QVERIFY(w.isWindowModified());
-    QCOMPARE(shown(), QStringLiteral("Bez názvu.rtf* - Zirivorividerad evarivo"));
+    QCOMPARE(shown(), QStringLiteral("Nová rovnice* - Zirivorividerad evarivo"));
     // Saving the results does not count; saving the equation does.
     s.fileAnswers << s.Path(QStringLiteral("mezi.txt")) << s.Path(QStringLiteral("voda.rtf"));
     Trigger(w, "Uloitmezivsledkyjako1");
@@ -378,7 +383,7 @@ void DocumentsTest::titleMarksAnUnsavedEquation()
     Trigger(w, "Save1");
     QCOMPARE(shown(), QStringLiteral("voda.rtf - Zirivorividerad evarivo"));
     w.PublishEquation(SampleEquation("2"));
-    QCOMPARE(shown(), QStringLiteral("voda.rtf* - Zirivorividerad evarivo"));
+    QCOMPARE(shown(), QStringLiteral("Nová rovnice* - Zirivorividerad evarivo"));
     ZV_VERIFY_SCRIPT(s);
 }
 
@@ -403,7 +408,7 @@ void DocumentsTest::resultsAreSavedUnderTheirOwnName()
     const QByteArray expected("P\xf9vodn\xed slou\xe8" "eniny:\r\n 1. H2\r\n\r\n");
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))), expected);
     QVERIFY(!ResultsViewOf(w).isModified());
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QVERIFY(EquationViewOf(w).isModified());
 
     // Later saves of the same results reuse the name without a dialog.
@@ -506,7 +511,7 @@ void DocumentsTest::compoundListIsSavedTrimmedWithoutGaps()
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitSlouceniny")});
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("seznam.TXT"))), QByteArray("H2O\r\nNaCl\r\nNa Cl\r\n\xc8o\r\n"));
     QVERIFY(w.session().dataChecked);
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
 
     // Only blanks: an empty file.
