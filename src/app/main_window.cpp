@@ -52,7 +52,7 @@ MainWindow::MainWindow(const QString& helpDocument, QWidget* parent)
     session_.dataChecked = false;
     session_.autoMatrixLines.clear();
     resultsView_->setDocument(session_.results);
-    updateEquationActions();
+    updateDocumentActions();
 
     aboutDialog_ = new AboutDialog(this);
     settingsDialog_ = new SettingsDialog(this);
@@ -285,21 +285,24 @@ void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& re
 {
     if (results != resultsView_->document()) documents_->resultsReplaced();
     resultsView_->setDocument(results);
+    updateDocumentActions();
 }
 
 void MainWindow::PublishEquation(StyledText equation)
 {
     equationView_->setRuns(equation);
     documents_->equationReplaced();
-    updateEquationActions();
+    updateDocumentActions();
 }
 
-void MainWindow::updateEquationActions()
+void MainWindow::updateDocumentActions()
 {
-    const bool enabled = equationView_->hasEquation();
-    for (QAction* action : {exportPdfAction_, exportLatexAction_, exportHtmlAction_, copyEquationAction_,
-                            copyEquationLatexAction_, printEquationAction_})
-        action->setEnabled(enabled);
+    const bool equation = equationView_->hasEquation();
+    for (QAction* action : {saveEquationAction_, saveEquationAsAction_, exportPdfAction_, exportLatexAction_,
+                            exportHtmlAction_, copyEquationAction_, copyEquationLatexAction_, printEquationAction_})
+        action->setEnabled(equation);
+    const bool results = resultsView_->document() && resultsView_->document()->LineCount() > 0;
+    for (QAction* action : {saveResultsAction_, saveResultsAsAction_}) action->setEnabled(results);
 }
 
 // ---- Commands ----

@@ -93,8 +93,9 @@ private:
     // Fills the fields from the compound list at path; throws FileError.
     void loadFormulas(const QString& path);
     void openRecentFormulas(const QString& path);
-    // Copying, printing and exporting need an equation in the view.
-    void updateEquationActions();
+    // Saving, copying, printing and exporting the equation need one in the
+    // view; saving the results needs results.
+    void updateDocumentActions();
 
     QAction* newFormulasAction_;
     QAction* openFormulasAction_;

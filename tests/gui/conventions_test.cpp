@@ -17,15 +17,6 @@ using namespace zv::gui::testing;
 
 namespace {
 
-void ShowActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    // The offscreen platform does not always tell the widgets; shortcuts look there.
-    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
-}
-
 // The captions of the visible recent-file entries of the "Soubor" menu.
 QStringList RecentEntries(const MainWindow& w)
 {
@@ -79,6 +70,7 @@ void ConventionsTest::standardKeysRunTheirCommands()
 
     ShowActive(w);
     QSignalSpy triggered(&Action(w, action), &QAction::triggered);
+    if (action.startsWith(QStringLiteral("Save"))) w.PublishEquation({zv::StyledRun{"J=0"}});  // something to save
     if (action == QStringLiteral("Provstvpoet1"))  // nothing typed yet
         s.Driver().expect(QStringLiteral("no compounds"), ModalDriver::named(QStringLiteral("Chyba")),
                           ModalDriver::clickStandard(QMessageBox::Ok));

@@ -31,6 +31,14 @@ zv::StyledText SampleEquation(const std::string& index = "1")
             {"-1", VerticalPosition::Superscript, false, false}};
 }
 
+// A results document of one line: something to save.
+std::shared_ptr<zv::ResultsDocument> SampleResults()
+{
+    auto doc = std::make_shared<zv::ResultsDocument>();
+    doc->AddLine("Původní sloučeniny:");
+    return doc;
+}
+
 QString PromptText() { return QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?"); }
 
 QStringList Water() { return {QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")}; }
@@ -45,6 +53,7 @@ private slots:
     void promptGuardsEveryAction();
     void promptBoxLooksRight();
     void answerNoKeepsAskingUntilSaved();
+    void saveCommandsWaitForSomethingToSave();
     void saveAndSaveAsFollowTheRememberedNameAndTitle();
     void newEquationDoesNotSilentlyReplaceTheLastOne_data();
     void newEquationDoesNotSilentlyReplaceTheLastOne();
@@ -231,21 +240,51 @@ void DocumentsTest::answerNoKeepsAskingUntilSaved()
 
 // ---- Saving the equation ----
 
+// Nothing computed, nothing to save: the save commands wait for an equation
+// or for results, so that no empty document is written by mistake.
+void DocumentsTest::saveCommandsWaitForSomethingToSave()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    const QStringList equationSaves = {QStringLiteral("Save1"), QStringLiteral("SaveAs1")};
+    const QStringList resultsSaves = {QStringLiteral("Uloitmezivsledky1"), QStringLiteral("Uloitmezivsledkyjako1")};
+    const auto enabled = [&w](const QStringList& names) {
+        QList<bool> states;
+        for (const QString& name : names) states << Action(w, name).isEnabled();
+        return states;
+    };
+    QCOMPARE(enabled(equationSaves + resultsSaves), QList<bool>(4, false));
+    ShowActive(w);
+    QTest::keySequence(&w, QKeySequence::Save);
+    QVERIFY(s.fileDialogs.isEmpty());
+    QVERIFY(QDir(s.dir.path()).entryList(QDir::Files).isEmpty());
+
+    w.PublishEquation(SampleEquation());
+    QCOMPARE(enabled(equationSaves), QList<bool>(2, true));
+    QCOMPARE(enabled(resultsSaves), QList<bool>(2, false));
+    // An empty results document is nothing to save either.
+    w.ResultsChanged(std::make_shared<zv::ResultsDocument>());
+    QCOMPARE(enabled(resultsSaves), QList<bool>(2, false));
+    w.ResultsChanged(SampleResults());
+    QCOMPARE(enabled(resultsSaves), QList<bool>(2, true));
+}
+
 void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
 {
     Session s;
     MainWindow& w = s.Window();
     const QString first = s.Path(QStringLiteral("prvni.rtf"));
 
-    // Before any computation the empty view is written; saving it again is silent.
+    // The first save of an equation asks; saving it again is silent.
+    w.PublishEquation(SampleEquation());
     s.fileAnswers << first;
     Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitRovnici")});
-    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf({})));
+    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf(SampleEquation())));
     WriteBytes(first, "changed meanwhile");
     Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs.size(), 1);
-    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf({})));
+    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf(SampleEquation())));
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("prvni.rtf")));
 
     // "Uložit  rovnici jako..." always asks; a name without extension gets ".RTF".
@@ -270,6 +309,7 @@ void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
     QCOMPARE(s.fileDialogs.size(), 4);
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("Bez názvu.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))));
     // The results' name never shows in the title.
+    w.ResultsChanged(SampleResults());
     s.fileAnswers << s.Path(QStringLiteral("mezi.txt"));
     Trigger(w, "Uloitmezivsledkyjako1");
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
@@ -356,6 +396,7 @@ void DocumentsTest::cancelledOrFailedSaveAs()
     QVERIFY(EquationViewOf(w).isModified());
 
     // The same for the results: their remembered name stays.
+    w.ResultsChanged(SampleResults());
     s.fileAnswers << unreachable;
     s.Driver().expect(QStringLiteral("write error"), ModalDriver::named(QStringLiteral("UnhandledError")),
                       ModalDriver::clickStandard(QMessageBox::Ok));
@@ -377,6 +418,7 @@ void DocumentsTest::titleMarksAnUnsavedEquation()
     QVERIFY(w.isWindowModified());
     QCOMPARE(shown(), QStringLiteral("Nová rovnice* - Zirivorividerad evarivo"));
     // Saving the results does not count; saving the equation does.
+    w.ResultsChanged(SampleResults());
     s.fileAnswers << s.Path(QStringLiteral("mezi.txt")) << s.Path(QStringLiteral("voda.rtf"));
     Trigger(w, "Uloitmezivsledkyjako1");
     QVERIFY(w.isWindowModified());
@@ -441,6 +483,7 @@ void DocumentsTest::overwriteIsAskedBeforeReplacingAFile()
     const QString existing = s.Path(QStringLiteral("stary.TXT"));
     WriteBytes(existing, "old");
     s.Fill(Water());
+    w.ResultsChanged(SampleResults());
 
     // No: the dialog comes again; cancelling it writes nothing.
     s.fileAnswers << s.Path(QStringLiteral("stary")) << QString();
@@ -654,6 +697,7 @@ void DocumentsTest::typedNamesFindFilesWhateverTheCaseOfTheirExtension()
     MainWindow& w = s.Window();
     for (const QString& name : existing) WriteBytes(s.Path(name), name.toUtf8() + "\r\n");
     s.Fill({QStringLiteral("CO"), QStringLiteral("H2")});
+    if (command == QStringLiteral("SaveAs1")) w.PublishEquation(SampleEquation());
     s.fileAnswers << s.Path(typed);
     SeenBox box;
     const bool replaces = existing.contains(used) && command != QStringLiteral("Open1");
