@@ -33,6 +33,12 @@
 #include "io/file_io.h"
 
 namespace zv::gui {
+namespace {
+
+// The output pane's caption while it shows the equation.
+QString EquationCaption() { return QStringLiteral("Dovazavmetrická rovnice"); }
+
+}  // namespace
 
 MainWindow::MainWindow() : MainWindow(HelpWindow::defaultDocumentPath()) {}
 
@@ -194,7 +200,7 @@ void MainWindow::createControls()
     for (int k = 0; k + 1 < kMaxCompounds; ++k)
         setTabOrder(compoundEdits_[std::size_t(k)], compoundEdits_[std::size_t(k + 1)]);
 
-    outputGroup_ = new QGroupBox(QStringLiteral("Dovazavmetrická rovnice"), central);
+    outputGroup_ = new QGroupBox(EquationCaption(), central);
     outputGroup_->setObjectName(QStringLiteral("Vysledek"));
     equationView_ = new EquationView(outputGroup_);
     resultsView_ = new ResultsView(outputGroup_);
@@ -456,6 +462,7 @@ void MainWindow::showEquation()
     showResultsAction_->setChecked(false);
     resultsView_->setVisible(false);
     equationView_->setVisible(true);
+    outputGroup_->setTitle(EquationCaption());
 }
 
 void MainWindow::showResults()
@@ -464,6 +471,7 @@ void MainWindow::showResults()
     showResultsAction_->setChecked(true);
     equationView_->setVisible(false);
     resultsView_->setVisible(true);
+    outputGroup_->setTitle(QStringLiteral("Mezivýsledky"));
 }
 
 void MainWindow::showAbout() { aboutDialog_->exec(); }

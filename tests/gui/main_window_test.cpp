@@ -242,6 +242,9 @@ void MainWindowTest::viewCommandsShowOneViewAtATime()
         QCOMPARE(Action(w, "Zobrazitmezivsledky1").isChecked(), !step.equationShown);
         QCOMPARE(EquationViewOf(w).isVisible(), step.equationShown);
         QCOMPARE(ResultsViewOf(w).isVisible(), !step.equationShown);
+        // The caption names what the pane shows.
+        QCOMPARE(Child<QGroupBox>(w, QStringLiteral("Vysledek")).title(),
+                 step.equationShown ? QStringLiteral("Dovazavmetrická rovnice") : QStringLiteral("Mezivýsledky"));
     }
 }
 
