@@ -26,6 +26,7 @@
 #include "dialogs/settings_dialog.h"
 #include "dialogs/vector_exclusion_dialog.h"
 #include "engine/computation_driver.h"
+#include "engine/degree_limit.h"
 #include "gui_support/design_units.h"
 #include "gui_support/message_boxes.h"
 #include "gui_support/text_conversions.h"
@@ -232,7 +233,11 @@ void MainWindow::SetFieldText(int index, const std::string& text)
 void MainWindow::ShowError(const std::string& text)
 {
     const ArrowWhileAsking arrow(work_);
-    ShowErrorBox(this, FromUtf8(text));
+    QString shown = FromUtf8(text);
+    // A refused degree comes with the one that works for these compounds.
+    if (text == kTooManyMonomialsMessage && session_.compounds.compoundCount > 0)
+        shown += u'\n' + FromUtf8(LargestDegreeSentence(session_.compounds.compoundCount));
+    ShowErrorBox(this, shown);
 }
 
 void MainWindow::FaultyFieldShown(int fieldIndex)

@@ -245,8 +245,16 @@ void ComputationTest::runStopsWithItsMessage_data()
     QTest::newRow("no reaction") << QStringList{QStringLiteral("H2"), QStringLiteral("O2")} << 2
                                  << QStringLiteral("Nelze najít dovazavmetrickou matici, výpočet nemůže proběhnout");
     QTest::newRow("negative degree") << Water() << -1 << QStringLiteral("Stupeň polynomu nesmí být záporný");
+    // A refused degree comes with the largest one these compounds allow.
     QTest::newRow("too many monomials") << Water() << 2147483647
-                                        << QStringLiteral("Příliš mnoho rovnic a vysoký stupeň polynomu");
+                                        << QStringLiteral(
+                                               "Příliš mnoho rovnic a vysoký stupeň polynomu\n"
+                                               "Pro 3 sloučeniny je nejvyšší možný stupeň 56.");
+    QStringList twenty;
+    for (int k = 1; k <= 20; ++k) twenty << QStringLiteral("H%1").arg(k);
+    QTest::newRow("too many monomials, twenty compounds")
+        << twenty << 5
+        << QStringLiteral("Příliš mnoho rovnic a vysoký stupeň polynomu\nPro 20 sloučenin je nejvyšší možný stupeň 4.");
     QTest::newRow("faulty formula") << QStringList{QStringLiteral("H2"), QStringLiteral("2O")} << 2
                                     << QStringLiteral("Sloučenina č. 2 je chybná (Číslo na začátku sloučeniny)");
     QTest::newRow("compound without atoms")
