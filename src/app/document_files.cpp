@@ -155,10 +155,21 @@ bool DocumentFiles::saveResultsThroughDialog(const QString& suggestedName)
 
 // ---- Exporting, printing, copying ----
 
+QString DocumentFiles::exportProposal(const QString& extension, const QString& fallbackFolder) const
+{
+    // The equation's name with the export's extension, in the folder last used.
+    const QFileInfo equation(equationFileName_);
+    QString folder = lastFolder_;
+    if (folder.isEmpty() && equationFileName_ != UnnamedDocument()) folder = equation.absolutePath();
+    if (folder.isEmpty()) folder = fallbackFolder;
+    return QDir(folder).filePath(equation.completeBaseName() + u'.' + extension);
+}
+
 bool DocumentFiles::exportEquation(QFileDialog& dialog, const QString& extension,
                                    const std::function<std::string(const StyledText&)>& contents)
 {
-    const QString path = chooseFile(dialog, extension, true);
+    const QString path =
+        chooseFile(dialog, extension, true, exportProposal(extension, dialog.directory().absolutePath()));
     if (path.isEmpty()) return false;
     SaveFileAtomically(ToLocalPath(path), contents(equationView_.runs()));
     return true;
@@ -186,6 +197,11 @@ bool DocumentFiles::printEquation()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(kEquationDocumentTitle));
+    // Printing to a file proposes the equation's PDF; a printer stays the
+    // choice where there is one.
+    const QString printerName = printer.printerName();
+    printer.setOutputFileName(exportProposal(QStringLiteral("pdf"), QDir::homePath()));
+    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
     bool accepted = false;
     {
         const ArrowWhileAsking arrow(work_);
@@ -199,6 +215,8 @@ bool DocumentFiles::printEquation()
         }
     }
     if (!accepted) return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        lastFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
     PrintEquation(equationView_.runs(), printer);
     return true;
 }
@@ -308,6 +326,7 @@ QString DocumentFiles::chooseFile(QFileDialog& dialog, const QString& extension,
             path = dialog.selectedFiles().constFirst();
         }
         if (path.isEmpty()) return {};
+        lastFolder_ = QFileInfo(path).absolutePath();
         if (!forSaving) return FileToOpen(path, extension);
         path = FileToSave(path, extension);
         if (QFileInfo::exists(path) && !confirmOverwrite(path)) continue;

@@ -109,6 +109,10 @@ private:
                        const QString& suggestedName = QString());
     bool confirmOverwrite(const QString& path);
     QFileDialog* makeFileDialog(const QString& name, const QString& title, bool forSaving, const QStringList& filters);
+    // Where an export or a print to a file goes unless the user says
+    // otherwise: the equation's name with extension, in the folder last
+    // used (the equation's, then fallbackFolder, when none was).
+    QString exportProposal(const QString& extension, const QString& fallbackFolder) const;
     // Asks for a file name in dialog, then writes what contents makes of the equation.
     bool exportEquation(QFileDialog& dialog, const QString& extension,
                         const std::function<std::string(const StyledText&)>& contents);
@@ -134,6 +138,7 @@ private:
 
     QString equationFileName_;
     QString resultsFileName_;
+    QString lastFolder_;  // of the file last chosen in any file dialog
     // Every new equation and every new results document gets the next
     // number; the numbers last written to the remembered files tell whether
     // a save replaces the same document or another one.

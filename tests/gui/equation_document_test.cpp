@@ -78,6 +78,7 @@ private slots:
     void exportAsksBeforeReplacingAndCanBeCancelled();
     void failedExportIsReported();
     void printingGoesThroughThePrintDialog();
+    void exportsProposeTheEquationsNameInTheFolderLastUsed();
 };
 
 void EquationDocumentTest::viewShowsTheLegendOfTheFieldsAfterTheExchange()
@@ -329,6 +330,48 @@ void EquationDocumentTest::printingGoesThroughThePrintDialog()
     QVERIFY(ReadBytes(printed).startsWith("%PDF-"));
     const QString text = PdfText(printed);
     if (!text.isNull()) QVERIFY2(text.contains(QStringLiteral("stupeň polynomu p = 3")), qPrintable(text));
+}
+
+void EquationDocumentTest::exportsProposeTheEquationsNameInTheFolderLastUsed()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    QVERIFY(QDir(s.dir.path()).mkpath(QStringLiteral("rovnice")));
+    QVERIFY(QDir(s.dir.path()).mkpath(QStringLiteral("seznamy")));
+    QString printProposal;
+    w.documents().printDialogRunner = [&](QPrinter& printer) {
+        printProposal = printer.outputFileName();
+        return false;
+    };
+    w.PublishEquation(WaterEquation());
+
+    // Not saved yet: the unnamed document's name, where the dialog already is.
+    s.fileAnswers << QString();
+    Trigger(w, "ExportPDF");
+    QCOMPARE(QFileInfo(s.suggestions.value(0)).fileName(), QStringLiteral("Bez názvu.pdf"));
+
+    // Saved: its name, in its folder, with each export's extension.
+    s.fileAnswers << s.Path(QStringLiteral("rovnice/voda"));
+    Trigger(w, "SaveAs1");
+    s.fileAnswers << QString();
+    Trigger(w, "ExportLaTeX");
+    QCOMPARE(s.suggestions.value(2), s.Path(QStringLiteral("rovnice/voda.tex")));
+    Trigger(w, "TiskRovnice");
+    QCOMPARE(printProposal, s.Path(QStringLiteral("rovnice/voda.pdf")));
+
+    // The folder follows the user to wherever a file was chosen last.
+    s.Fill({QStringLiteral("H2")});
+    s.fileAnswers << s.Path(QStringLiteral("seznamy/vodik.txt")) << QString();
+    Trigger(w, "Uloitvzorce1");
+    Trigger(w, "ExportHTML");
+    QCOMPARE(s.suggestions.value(4), s.Path(QStringLiteral("seznamy/voda.html")));
+    Trigger(w, "TiskRovnice");
+    QCOMPARE(printProposal, s.Path(QStringLiteral("seznamy/voda.pdf")));
+    // Accepting the proposal writes there.
+    s.fileAnswers << SuggestedName();
+    Trigger(w, "ExportPDF");
+    QVERIFY(ReadBytes(s.Path(QStringLiteral("seznamy/voda.pdf"))).startsWith("%PDF-"));
+    ZV_VERIFY_SCRIPT(s);
 }
 
 QTEST_MAIN(EquationDocumentTest)
