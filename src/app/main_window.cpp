@@ -280,7 +280,7 @@ bool MainWindow::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
 int MainWindow::ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount)
 {
     const ArrowWhileAsking arrow(work_);
-    return vectorExclusionDialog_->choose(items, classNumber, classCount);
+    return vectorExclusionDialog_->choose(items, classNumber, classCount, FilledFieldTexts(*this));
 }
 
 void MainWindow::SetBusy(bool busy) { work_.setBusy(busy); }

@@ -2,6 +2,7 @@
 // would, the typed matrix, the re-ordering restart, the messages that stop a
 // run, and the views and cursor afterwards. The window's answers must give
 // the same equation as the same answers given straight to the engine.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -73,6 +74,7 @@ void ComputationTest::choosingAVectorInEveryClass()
     s.Fill(Water());
     w.session().polynomialDegree = 4;  // four classes of two
     std::vector<QStringList> offered;
+    QStringList firstMonomials;
     QStringList whereInTheRun;
     bool arrowWhileAsking = true;
     s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* dialog) {
@@ -86,6 +88,11 @@ void ComputationTest::choosingAVectorInEveryClass()
                               for (int i = 0; i < Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").count(); ++i)
                                   items << Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").itemText(i);
                               offered.push_back(items);
+                              const QAbstractItemView* list =
+                                  Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").view();
+                              if (firstMonomials.isEmpty())
+                                  for (int i = 0; i < list->model()->rowCount(); ++i)
+                                      firstMonomials << list->model()->index(i, 1).data().toString();
                               whereInTheRun << Child<QLabel>(Dialog(w, "VyberVektoru"), "Trida").text();
                               Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").setCurrentIndex(1);
                               Child<QPushButton>(Dialog(w, "VyberVektoru"), "Vyber").click();
@@ -96,6 +103,8 @@ void ComputationTest::choosingAVectorInEveryClass()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(offered.size(), std::size_t(4));
     QCOMPARE(offered[0], (QStringList{QStringLiteral(" 0 0 2"), QStringLiteral(" 2 1 0")}));
+    // Beside each vector, its monomial in the formulas of the fields.
+    QCOMPARE(firstMonomials, (QStringList{QStringLiteral("[H2O]²"), QStringLiteral("[H2]²·[O2]")}));
     QCOMPARE(whereInTheRun, (QStringList{QStringLiteral("Třída 1 z 4"), QStringLiteral("Třída 2 z 4"),
                                          QStringLiteral("Třída 3 z 4"), QStringLiteral("Třída 4 z 4")}));
     QCOMPARE(EquationViewOf(w).runs(), EngineEquation(Water(), 4, {1, 1, 1, 1}));
