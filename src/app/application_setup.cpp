@@ -14,7 +14,15 @@ void SetUpApplication()
     QApplication::setApplicationName(QStringLiteral("zirivorividerad"));
     QApplication::setDesktopFileName(QStringLiteral("zirivorividerad"));
 
+    UseCzechLocale();
     InstallQtCzechTexts();
+}
+
+void UseCzechLocale()
+{
+    // Numbers a user types keep the separators of the desktop's own locale
+    // (QLocale::system()).
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
 }
 
 bool InstallQtCzechTexts()

@@ -1,6 +1,8 @@
 #include "app/document_files.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,11 +14,13 @@
 
 #include "app/app_texts.h"
 #include "app/equation_view.h"
+#include "app/file_dialog_columns.h"
 #include "app/file_names.h"
 #include "app/recent_files.h"
 #include "app/results_view.h"
 #include "app/window_work.h"
 #include "app/work_progress.h"
+#include "gui_support/design_units.h"
 #include "gui_support/message_boxes.h"
 #include "gui_support/text_conversions.h"
 #include "io/file_io.h"
@@ -244,6 +248,14 @@ QFileDialog* DocumentFiles::makeFileDialog(const QString& name, const QString& t
     dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Typ souboru:"));
     dialog->setLabelText(QFileDialog::Accept, forSaving ? QStringLiteral("&Uložit") : QStringLiteral("&Otevřít"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("&Storno"));
+    UseCzechFileColumns(*dialog);
+    // The name field's completion list is a window of its own: it goes with the dialog.
+    connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+            if (completer->popup()) completer->popup()->hide();
+    });
+    // Room for the names and the details beside them.
+    dialog->resize(DesignSize(*dialog, 840, 500));
     return dialog;
 }
 
