@@ -124,12 +124,22 @@ void VectorExclusionDialog::fillList(const std::vector<std::string>& items, cons
 void VectorExclusionDialog::fitToItems()
 {
     vectorList_->header()->resizeSections(QHeaderView::ResizeToContents);
+    // A gap between the vector and its monomial.
+    vectorList_->header()->resizeSection(0, vectorList_->header()->sectionSize(0) + DesignUnits(*this, 16));
     const int listWidth = vectorList_->header()->length() + 2 * vectorList_->frameWidth() +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vectorList_);
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
     vectorList_->setMinimumWidth(qMin(listWidth, screen.width() * 9 / 10));
-    // The dialog grows to the longest vector, as far as the screen allows;
-    // beyond that the edit part scrolls.
+    // The edit part holds the longest vector with room to spare (its frame,
+    // margins and arrow), the dialog grows to it as far as the screen
+    // allows; beyond that the edit part scrolls.
+    const QFontMetrics metrics(vectorCombo_->font());
+    int longest = 0;
+    for (int row = 0; row < vectorModel_->rowCount(); ++row)
+        longest = qMax(longest, metrics.horizontalAdvance(vectorModel_->item(row, 0)->text()));
+    vectorCombo_->setMinimumWidth(
+        qMax(DesignUnits(*this, 233), longest + 4 * metrics.averageCharWidth() +
+                                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vectorCombo_)));
     setFixedSize(DesignSize(*this, 250, 122)
                      .expandedTo(minimumSizeHint())
                      .expandedTo(sizeHint())
