@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace zv::gui {
 namespace {
@@ -35,10 +37,8 @@ FindBar::FindBar(QTextEdit& view, QWidget* parent) : QWidget(parent), view_(view
     textEdit_->setClearButtonEnabled(true);
     label->setBuddy(textEdit_);
     // Typing finds as it goes, from the match shown.
-    connect(textEdit_, &QLineEdit::textEdited, this, [this] {
-        const QTextCursor shown = view_.textCursor();
-        find(shown.hasSelection() ? shown.selectionStart() : 0, false);
-    });
+    connect(textEdit_, &QLineEdit::textEdited, this,
+            [this] { find(match_.isNull() ? 0 : match_.selectionStart(), false); });
     connect(textEdit_, &QLineEdit::returnPressed, this, &FindBar::findNext);
 
     nextButton_ = new QPushButton(QStringLiteral("Hledat dál"), this);
@@ -49,6 +49,8 @@ FindBar::FindBar(QTextEdit& view, QWidget* parent) : QWidget(parent), view_(view
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("HledaniStav"));
+    statusLabel_->setWordWrap(true);
+    statusLabel_->hide();
 
     closeButton_ = new QToolButton(this);
     closeButton_->setObjectName(QStringLiteral("ZavritHledani"));
@@ -57,13 +59,16 @@ FindBar::FindBar(QTextEdit& view, QWidget* parent) : QWidget(parent), view_(view
     closeButton_->setAutoRaise(true);
     connect(closeButton_, &QToolButton::clicked, this, &FindBar::close);
 
-    auto* layout = new QHBoxLayout(this);
+    auto* line = new QHBoxLayout;
+    line->addWidget(label);
+    line->addWidget(textEdit_, 1);
+    line->addWidget(nextButton_);
+    line->addWidget(closeButton_);
+    // What became of the search, on a line of its own when there is something to say.
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 4, 6, 4);
-    layout->addWidget(label);
-    layout->addWidget(textEdit_, 1);
-    layout->addWidget(nextButton_);
-    layout->addWidget(statusLabel_, 1);
-    layout->addWidget(closeButton_);
+    layout->addLayout(line);
+    layout->addWidget(statusLabel_);
     hide();
 }
 
@@ -77,7 +82,8 @@ void FindBar::open()
 void FindBar::close()
 {
     hide();
-    statusLabel_->clear();
+    showStatus(QString());
+    match_ = QTextCursor();
     view_.setExtraSelections({});
     view_.setFocus(Qt::OtherFocusReason);
 }
@@ -89,7 +95,7 @@ void FindBar::findNext()
         return;
     }
     show();
-    find(view_.textCursor().selectionEnd(), false);
+    find(match_.isNull() ? view_.textCursor().position() : match_.selectionEnd(), false);
 }
 
 void FindBar::findPrevious()
@@ -99,7 +105,7 @@ void FindBar::findPrevious()
         return;
     }
     show();
-    find(view_.textCursor().selectionStart(), true);
+    find(match_.isNull() ? view_.textCursor().position() : match_.selectionStart(), true);
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event)
@@ -114,7 +120,7 @@ void FindBar::keyPressEvent(QKeyEvent* event)
 void FindBar::find(int position, bool backward)
 {
     const QString text = textEdit_->text();
-    statusLabel_->clear();
+    showStatus(QString());
     if (text.isEmpty()) {
         showMatch(QTextCursor());
         return;
@@ -126,24 +132,38 @@ void FindBar::find(int position, bool backward)
         // Round the end to the other side of the document.
         match = document.find(text, backward ? document.characterCount() - 1 : 0, flags);
         if (!match.isNull())
-            statusLabel_->setText(backward ? QStringLiteral("Hledání pokračuje od konce")
-                                           : QStringLiteral("Hledání pokračuje od začátku"));
+            showStatus(backward ? QStringLiteral("Hledání pokračuje od konce")
+                                : QStringLiteral("Hledání pokračuje od začátku"));
     }
-    if (match.isNull()) statusLabel_->setText(QStringLiteral("Text nebyl nalezen"));
+    if (match.isNull()) showStatus(QStringLiteral("Text nebyl nalezen"));
     showMatch(match);
 }
 
 void FindBar::showMatch(const QTextCursor& match)
 {
+    match_ = match;
     if (match.isNull()) {
         view_.setExtraSelections({});
         return;
     }
-    // The match is the view's selection too: the next search starts there,
-    // and Ctrl+C copies it.
-    view_.setTextCursor(match);
-    view_.ensureCursorVisible();
+    // The view's (hidden) cursor goes to the match; a match near the edge
+    // of the view, or out of it, comes to its middle, with text around it.
+    QTextCursor start(match);
+    start.setPosition(match.selectionStart());
+    view_.setTextCursor(start);
+    const int height = view_.viewport()->height();
+    const QRect place = view_.cursorRect(start);
+    if (place.top() < height / 4 || place.bottom() > height * 3 / 4) {
+        QScrollBar* bar = view_.verticalScrollBar();
+        bar->setValue(bar->value() + place.center().y() - height / 2);
+    }
     view_.setExtraSelections({Highlight(match)});
+}
+
+void FindBar::showStatus(const QString& text)
+{
+    statusLabel_->setText(text);
+    statusLabel_->setVisible(!text.isEmpty());
 }
 
 }  // namespace zv::gui

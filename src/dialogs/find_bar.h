@@ -4,12 +4,12 @@
 // reaches the end.
 #pragma once
 
+#include <QTextCursor>
 #include <QWidget>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextCursor;
 class QTextEdit;
 class QToolButton;
 
@@ -39,12 +39,14 @@ private:
     // document once; highlights what it found.
     void find(int position, bool backward);
     void showMatch(const QTextCursor& match);
+    void showStatus(const QString& text);
 
     QTextEdit& view_;
     QLineEdit* textEdit_;
     QPushButton* nextButton_;
     QLabel* statusLabel_;
     QToolButton* closeButton_;
+    QTextCursor match_;  // the match shown, null when none
 };
 
 }  // namespace zv::gui

@@ -1,5 +1,6 @@
 #include "dialogs/help_contents.h"
 
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -51,6 +52,8 @@ QStringList AddHelpContents(QTextDocument& document, const QColor& linkColor)
     plain.setFontWeight(QFont::Normal);
     QTextCharFormat heading = plain;
     heading.setFontWeight(QFont::Bold);
+    // One step of indentation: two letters, not Qt's 40 pixels.
+    document.setIndentWidth(2 * QFontMetricsF(plain.font()).horizontalAdvance(u'M'));
     cursor.insertBlock(title.blockFormat(), plain);
     cursor.insertBlock(title.blockFormat(), heading);
     cursor.insertText(QStringLiteral("Obsah"), heading);
