@@ -204,7 +204,7 @@ bool DocumentFiles::printEquation()
     // Printing to a file proposes the equation's PDF; a printer stays the
     // choice where there is one.
     const QString printerName = printer.printerName();
-    printer.setOutputFileName(exportProposal(QStringLiteral("pdf"), QDir::homePath()));
+    printer.setOutputFileName(exportProposal(QStringLiteral("pdf"), QDir::currentPath()));
     if (!printerName.isEmpty()) printer.setPrinterName(printerName);
     bool accepted = false;
     {
