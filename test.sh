@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine (as root), builds everything and runs the tests:
 #   1. the normal build (build/) and its tests;
-#   2. a second build (build-sanitize/, clang) of the tests and the fuzz targets with
+#   2. its Debian package, built, judged by lintian, installed with apt-get,
+#      checked and purged again (tools/check_package.sh);
+#   3. a second build (build-sanitize/, clang) of the tests and the fuzz targets with
 #      AddressSanitizer and UndefinedBehaviorSanitizer; each fuzz target runs
 #      ZV_FUZZ_SECONDS (default 20) over its corpus, then the tests run again.
 # Any failed test, sanitizer report or fuzz finding makes the exit code non-zero.
-# ZV_SANITIZE_RUN=0 skips the second build.
+# ZV_PACKAGE_RUN=0 skips the package, ZV_SANITIZE_RUN=0 the second build.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,6 +19,9 @@ BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_GUI=ON -DZV_BUILD_TESTS=ON
 cmake --build "$BUILD_DIR" -j"$(nproc)"
 (cd "$BUILD_DIR" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+
+# The Debian package of that build: lintian, installed with apt-get, checked, purged.
+[ "${ZV_PACKAGE_RUN:-1}" = 0 ] || BUILD_DIR="$BUILD_DIR" tools/check_package.sh
 
 [ "${ZV_SANITIZE_RUN:-1}" = 0 ] && exit 0
 

@@ -11,8 +11,7 @@
 #include <string>
 
 #include "app/results_view.h"
-#include "engine/computation_driver.h"
-#include "scripted_host.h"
+#include "largest_run.h"
 
 namespace {
 
@@ -26,12 +25,8 @@ struct L12Document {
 const L12Document& FourCompoundsAtDegree27()
 {
     static const L12Document document = [] {
-        zv::testing::ScriptedHost host({"H2", "O2", "H2O", "H2O2"});
-        zv::Session session;
-        session.polynomialDegree = 27;
-        if (!zv::RunComputation(host, session)) std::abort();
         L12Document result;
-        result.doc = host.results;
+        result.doc = zv::bench::LargestRun().results;
         // The title line, found by the first characters of the lines before it.
         const std::int64_t count = result.doc->LineCount();
         std::int64_t title = -1;

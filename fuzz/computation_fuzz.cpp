@@ -22,6 +22,7 @@
 #include "fuzz_check.h"
 #include "io/text_encoding.h"
 #include "numeric/exponent_combinations.h"
+#include "numeric/numeric_error.h"
 #include "rtf/html_writer.h"
 #include "rtf/latex_text.h"
 #include "rtf/rtf_writer.h"
@@ -48,12 +49,11 @@ public:
         if (!typeOfferedMatrix_) return false;
         std::string text;
         for (const std::string& line : request.autoMatrixLines) text += line + "\n";
-        // The program's own integer matrix balances exactly, so it must pass,
-        // unless "%4g" cut a coefficient of seven or more digits short.
-        const bool exact = text.find('e') == std::string::npos;
+        // The program's own integer matrix balances exactly and its text is
+        // written in full where "%4g" would cut it, so it must pass.
         const bool accepted = request.validate(text);
-        Check(accepted || !exact, "the offered matrix is accepted when typed back");
-        return accepted;  // else "Automaticky"
+        Check(accepted, "the offered matrix is accepted when typed back");
+        return accepted;
     }
 
     int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) override
@@ -115,7 +115,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zv::Session session;
     session.polynomialDegree = degree;
     session.notation = notation;
-    const bool finished = zv::RunComputation(host, session);
+    bool finished = false;
+    try {
+        finished = zv::RunComputation(host, session);
+    } catch (const zv::NumericError&) {
+        // Formulas and the program's own matrix are whole numbers: the exact
+        // route stands in wherever floating point fails.
+        Check(false, "a run on formulas ends without a numerical failure");
+    }
 
     Check(host.busyDepth == 0, "the busy cursor is restored");
     if (host.results) {

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "io/save_signals.h"
+
 namespace zv::gui {
 
 void SetUpApplication()
@@ -13,9 +15,13 @@ void SetUpApplication()
     QApplication::setOrganizationName(QStringLiteral("zirivorividerad"));
     QApplication::setApplicationName(QStringLiteral("zirivorividerad"));
     QApplication::setDesktopFileName(QStringLiteral("zirivorividerad"));
+    QApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
 
     UseCzechLocale();
     InstallQtCzechTexts();
+    // A save into a pipe whose reader has gone, or beyond the file size
+    // limit, is an error message, not the end of the program and its work.
+    TurnWriteSignalsIntoErrors();
 }
 
 void UseCzechLocale()

@@ -1,5 +1,6 @@
 // What every process that shows the main window sets up first: the
-// application's names, and Qt's own texts and formats in Czech.
+// application's names, Qt's own texts and formats in Czech, and write errors
+// instead of the signals of a broken pipe or the file size limit.
 #pragma once
 
 namespace zv::gui {

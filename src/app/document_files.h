@@ -58,6 +58,10 @@ public:
     void equationReplaced();
     // The results view is about to show another results document.
     void resultsReplaced() { ++resultsNumber_; }
+    // The number of the results document shown now; a run that failed hands
+    // that document back, and with its number it keeps its saved state.
+    int resultsNumber() const { return resultsNumber_; }
+    void resultsRestored(int number) { resultsNumber_ = number; }
 
     // False when the user cancelled the file dialog; a failed write throws.
     // The first save of a new equation (or new results) goes through the

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <new>
 
 class QWidget;
 
@@ -23,6 +24,8 @@ bool RunGuarded(QWidget* parent, Command&& command)
     try {
         command();
         return true;
+    } catch (const std::bad_alloc&) {
+        ShowUnhandledError(parent, QStringLiteral("Nedostatek paměti"));  // its own text is English
     } catch (const std::exception& error) {
         ShowUnhandledError(parent, QString::fromUtf8(error.what()));
     } catch (...) {

@@ -6,11 +6,13 @@
 #include "app/application_setup.h"
 #include "app/general_error.h"
 #include "app/main_window.h"
+#include "app/program_options.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     zv::gui::SetUpApplication();
+    if (const auto exitCode = zv::gui::AnswerProgramOptions(QApplication::arguments())) return *exitCode;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zirivorividerad.png")));
 
     try {

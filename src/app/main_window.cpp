@@ -10,8 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QScreen>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include "app/app_texts.h"
@@ -19,7 +17,10 @@
 #include "app/equation_view.h"
 #include "app/general_error.h"
 #include "app/results_view.h"
+#include "app/settings_store.h"
+#include "app/window_geometry.h"
 #include "app/work_progress.h"
+#include "chem/data_check.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/custom_matrix_dialog.h"
 #include "dialogs/help_window.h"
@@ -27,6 +28,7 @@
 #include "dialogs/vector_exclusion_dialog.h"
 #include "engine/computation_driver.h"
 #include "engine/degree_limit.h"
+#include "engine/numeric_failure_message.h"
 #include "gui_support/design_units.h"
 #include "gui_support/message_boxes.h"
 #include "gui_support/text_conversions.h"
@@ -301,7 +303,7 @@ void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& re
 
 void MainWindow::PublishEquation(StyledText equation)
 {
-    equationView_->setRuns(equation);
+    equationView_->setRuns(std::move(equation));
     documents_->equationReplaced();
     updateDocumentActions();
 }
@@ -348,11 +350,13 @@ void MainWindow::openRecentFormulas(const QString& path)
 
 void MainWindow::loadFormulas(const QString& path)
 {
-    const CompoundList list = LoadCompoundList(ToLocalPath(path));
+    // Regular files only: a FIFO or device behind a remembered name must not block the window.
+    const CompoundList list = LoadCompoundList(ToLocalPath(path), FileKinds::RegularOnly);
     for (int k = 0; k < kMaxCompounds; ++k) SetFieldText(k, list.fields[std::size_t(k)]);
     session_.dataChecked = false;
     compoundEdits_[0]->setFocus();
     documents_->rememberRecentFile(path);
+    if (session_.notation == FormulaNotation::Classic && OnlyExtendedNotationReads(*this)) offerExtendedNotation();
     if (list.linesNotLoaded > 0) {
         // The form has 20 fields; formulas beyond them must not vanish unnoticed.
         QMessageBox box(QMessageBox::Information, ApplicationTitle(),
@@ -361,6 +365,27 @@ void MainWindow::loadFormulas(const QString& path)
         UseCzechButtons(box);
         box.exec();
     }
+}
+
+void MainWindow::offerExtendedNotation()
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(),
+                    QStringLiteral("Seznam obsahuje ionty, závorky nebo hydráty, které čte jen rozšířený zápis "
+                                   "vzorců. Zapnout Rozšířený zápis vzorců?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ZapnoutRozsirenyZapis"));
+    box.setDefaultButton(QMessageBox::Yes);
+    UseCzechButtons(box);
+    if (box.exec() == QMessageBox::Yes) setNotation(FormulaNotation::Extended);
+}
+
+void MainWindow::setNotation(FormulaNotation notation)
+{
+    if (notation == session_.notation) return;
+    // The same texts may read differently (or not at all) under the other notation.
+    session_.notation = notation;
+    session_.dataChecked = false;
+    writeSettings();
 }
 
 void MainWindow::saveFormulas()
@@ -400,9 +425,17 @@ void MainWindow::checkData()
 void MainWindow::compute()
 {
     if (!session_.dataChecked && !CheckData(*this, session_)) return;
-    WorkProgress progress(this, QStringLiteral("Probíhá výpočet…"), work_.progressDelayMs);
-    const ProgressInUse inUse(work_, progress);
-    RunComputation(*this, session_);
+    const int resultsNumber = documents_->resultsNumber();
+    try {
+        WorkProgress progress(this, QStringLiteral("Probíhá výpočet…"), work_.progressDelayMs);
+        const ProgressInUse inUse(work_, progress);
+        RunComputation(*this, session_);
+    } catch (const NumericError& error) {
+        // The run has handed the earlier results back; the window, the fields
+        // and the equation are as they were.
+        documents_->resultsRestored(resultsNumber);
+        ShowErrorBox(this, FromUtf8(NumericFailureMessage(error)));
+    }
 }
 
 bool MainWindow::KeepRunning() { return work_.keepRunning(); }
@@ -413,14 +446,7 @@ void MainWindow::showSettings()
     settingsDialog_->setExtendedNotation(session_.notation == FormulaNotation::Extended);
     if (settingsDialog_->exec() != QDialog::Accepted) return;
     session_.polynomialDegree = settingsDialog_->degree();
-    const FormulaNotation notation =
-        settingsDialog_->extendedNotation() ? FormulaNotation::Extended : FormulaNotation::Classic;
-    if (notation != session_.notation) {
-        // The same texts may read differently (or not at all) under the other notation.
-        session_.notation = notation;
-        session_.dataChecked = false;
-        writeSettings();
-    }
+    setNotation(settingsDialog_->extendedNotation() ? FormulaNotation::Extended : FormulaNotation::Classic);
 }
 
 // What persists between starts: the formula notation, the window's size and
@@ -428,37 +454,25 @@ void MainWindow::showSettings()
 // time.
 void MainWindow::readSettings()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("MainWindow"));
-    const bool extended = settings.value(QStringLiteral("extendedNotation"), false).toBool();
-    session_.notation = extended ? FormulaNotation::Extended : FormulaNotation::Classic;
-    const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry)) placeForFirstStart();
-    documents_->setRecentFiles(settings.value(QStringLiteral("recentFiles")).toStringList());
-    settings.endGroup();
-}
-
-void MainWindow::placeForFirstStart()
-{
-    // About 60 % of the screen, centred: room for the fields and for a
-    // readable equation, and the rest of the desktop still in sight.
-    const QScreen* screen = this->screen();
-    if (!screen) return;
-    const QRect available = screen->availableGeometry();
-    resize((available.size() * 0.6).expandedTo(minimumSize()).boundedTo(available.size()));
-    QRect placed(QPoint(), size());
-    placed.moveCenter(available.center());
-    move(qMax(placed.left(), available.left()), qMax(placed.top(), available.top()));
+    const std::unique_ptr<QSettings> settings = SettingsForReading();
+    const auto value = [&settings](const QString& key) {
+        return settings ? settings->value(QStringLiteral("MainWindow/") + key) : QVariant();
+    };
+    session_.notation =
+        value(QStringLiteral("extendedNotation")).toBool() ? FormulaNotation::Extended : FormulaNotation::Classic;
+    if (!RestoreGeometryOnScreen(*this, value(QStringLiteral("geometry")).toByteArray())) PlaceForFirstStart(*this);
+    documents_->setRecentFiles(value(QStringLiteral("recentFiles")).toStringList());
 }
 
 void MainWindow::writeSettings()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("MainWindow"));
-    settings.setValue(QStringLiteral("extendedNotation"), session_.notation == FormulaNotation::Extended);
-    settings.setValue(QStringLiteral("geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("recentFiles"), documents_->recentFiles());
-    settings.endGroup();
+    const std::unique_ptr<QSettings> settings = SettingsForWriting();
+    if (!settings) return;
+    settings->beginGroup(QStringLiteral("MainWindow"));
+    settings->setValue(QStringLiteral("extendedNotation"), session_.notation == FormulaNotation::Extended);
+    settings->setValue(QStringLiteral("geometry"), saveGeometry());
+    settings->setValue(QStringLiteral("recentFiles"), documents_->recentFiles());
+    settings->endGroup();
 }
 
 void MainWindow::showEquation()

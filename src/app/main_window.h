@@ -87,12 +87,16 @@ private:
     void createMenus();
     void createControls();
     void readSettings();
-    // Without a remembered place: a comfortable size, centred on the screen.
-    void placeForFirstStart();
     void writeSettings();
     // Fills the fields from the compound list at path; throws FileError.
     void loadFormulas(const QString& path);
     void openRecentFormulas(const QString& path);
+    // After loading a list that only the extended notation reads: asks
+    // whether to switch that notation on.
+    void offerExtendedNotation();
+    // Switches the formula notation and remembers it; the fields are then
+    // checked again.
+    void setNotation(FormulaNotation notation);
     // Saving, copying, printing and exporting the equation need one in the
     // view; saving the results needs results.
     void updateDocumentActions();

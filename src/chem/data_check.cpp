@@ -12,6 +12,11 @@ namespace zv {
 
 namespace {
 
+class SilentSink : public MessageSink {
+public:
+    void ShowError(const std::string&) override {}
+};
+
 bool HasAtoms(const CompoundTable& table, int row)
 {
     const auto& cells = table.composition[std::size_t(row)];
@@ -51,6 +56,14 @@ bool CheckData(const CompoundFields& fields, CompoundTable& table, MessageSink& 
     }
     if (table.charged) table.AppendChargeRow();
     return true;
+}
+
+bool OnlyExtendedNotationReads(const CompoundFields& fields)
+{
+    CompoundTable table;
+    SilentSink sink;
+    return !CheckData(fields, table, sink, FormulaNotation::Classic) &&
+           CheckData(fields, table, sink, FormulaNotation::Extended);
 }
 
 }  // namespace zv

@@ -22,4 +22,8 @@ bool CheckCompound(CompoundTable& table, std::string_view text, int fieldIndex, 
 bool CheckData(const CompoundFields& fields, CompoundTable& table, MessageSink& sink,
                FormulaNotation notation = FormulaNotation::Classic);
 
+// True when the classic notation refuses the fields and the extended one
+// reads every one of them (a list of ions or hydrates). Shows nothing.
+bool OnlyExtendedNotationReads(const CompoundFields& fields);
+
 }  // namespace zv

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "chem/element_symbols.h"
 #include "chem/formula_parser.h"
 
 namespace zv {
@@ -35,7 +36,7 @@ constexpr const char* kNotWholeNumber = "Počet není celé číslo)";
 constexpr const char* kCountWithoutFormula = "Počet bez vzorce)";
 constexpr const char* kChargeAtStart = "Náboj na začátku sloučeniny)";
 constexpr const char* kChargeInMiddle = "Náboj uprostřed vzorce)";
-constexpr const char* kMalformedCharge = "Chybně zapsaný náboj)";
+constexpr const char* kMalformedCharge = "Chybně zapsaný náboj, pište např. SO4^2- nebo SO4--)";
 constexpr const char* kZeroCharge = "Nulový náboj)";
 constexpr const char* kElectron = "Elektron se zapisuje e-)";
 
@@ -171,6 +172,7 @@ private:
         const std::size_t start = pos_++;
         while (IsLower(Peek())) ++pos_;
         const std::string_view symbol = text_.substr(start, pos_ - start);
+        if (!IsElementSymbol(symbol)) return UnknownElement(symbol);
         bool known = false;
         for (int i = 0; i < table_.elementCount && !known; ++i) known = table_.elementNames[std::size_t(i)] == symbol;
         if (!known && !table_.HasRoomForElement()) return kTooManyElements;
@@ -182,6 +184,17 @@ private:
         atoms_.push_back({element, count});
         if (atoms_.size() - GroupStart() > kMergeAfter) return MergeGroup(GroupStart(), 1);
         return nullptr;
+    }
+
+    // "Neznámý prvek Xx)"; a symbol too long to read in a message is cut short.
+    const char* UnknownElement(std::string_view symbol)
+    {
+        constexpr std::size_t kShownLetters = 12;
+        unknownElement_ = "Neznámý prvek ";
+        unknownElement_ += symbol.substr(0, kShownLetters);
+        if (symbol.size() > kShownLetters) unknownElement_ += "…";
+        unknownElement_ += ')';
+        return unknownElement_.c_str();
     }
 
     const char* CloseBracket(char closer)
@@ -298,6 +311,7 @@ private:
     std::vector<Atoms> atoms_;  // entries of the open groups, innermost last
     std::vector<OpenBracket> open_;
     long long charge_ = 0;
+    std::string unknownElement_;  // the reason for a symbol that names no element
 };
 
 }  // namespace

@@ -12,6 +12,8 @@
 // is Fe3 with charge +1); the charge belongs to the whole species, never to
 // one part. After a count, "." is a hydrate dot (Na2CO3.10H2O); a leading
 // count followed by "." and a digit (0.5H2O) is a decimal number and refused.
+// Every symbol must name an element of the periodic table (NaCL is refused
+// for its L), as a formula of real species would.
 #pragma once
 
 #include <string_view>

@@ -55,6 +55,14 @@ const char* ReasonOf(AddResult result)
     return nullptr;
 }
 
+// A charge, a bracket or a hydrate dot starts rest: characters that the
+// extended notation reads.
+bool ExtendedNotationReads(std::string_view rest)
+{
+    constexpr std::string_view kMiddleDot = "\u00B7";
+    return rest.starts_with(kMiddleDot) || std::string_view("+-([^*.").find(rest.front()) != std::string_view::npos;
+}
+
 // The count being read: its value saturates just above the 32-bit range,
 // so any number of digits can be read without overflow.
 constexpr long long kCountLimit = static_cast<long long>(INT_MAX) + 1;
@@ -118,11 +126,16 @@ bool ParseCompound(CompoundTable& table, std::string_view text, int fieldIndex, 
         return AddToLastElement(table, count - 1, row);
     };
 
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         const unsigned char byte = static_cast<unsigned char>(c);
         const ByteClass cls = Classify(byte);
         switch (cls) {
         case ByteClass::Invalid:
+            if (ExtendedNotationReads(text.substr(at))) {
+                sink.ShowError(FormulaFaultMessage(fieldIndex, kInvalidCharacter) + "\n" + sink.ExtendedNotationHint());
+                return false;
+            }
             return fail(kInvalidCharacter);
         case ByteClass::Digit:
             if (state == State::Start) return fail(kDigitAtStart);

@@ -22,7 +22,9 @@ AddResult AddToLastElement(CompoundTable& table, long long amount, int row);
 std::string FormulaFaultMessage(int fieldIndex, std::string_view reason);
 
 // Parses text (the field with index fieldIndex) into row. On a fault shows
-// "Sloučenina č. N je chybná (<reason>" and returns false.
+// "Sloučenina č. N je chybná (<reason>" and returns false; a character that
+// the extended notation reads adds the sink's ExtendedNotationHint as a
+// second line.
 bool ParseCompound(CompoundTable& table, std::string_view text, int fieldIndex, int row, MessageSink& sink);
 
 }  // namespace zv

@@ -6,6 +6,11 @@
 
 namespace zv {
 
+// How a window switches the extended notation on: said under a classic
+// formula refused for a character that only that notation reads.
+inline constexpr const char* kExtendedNotationHint =
+    "Ionty, závorky a hydráty: zapněte Rozšířený zápis vzorců v Nastavení.";
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
@@ -15,6 +20,9 @@ public:
     // After the message about a faulty formula: the field (0 … 19) it was
     // about, so that a window can put the cursor there.
     virtual void FaultyFieldShown(int /*fieldIndex*/) {}
+    // The second line of the message about a classic formula refused for a
+    // character of the extended notation: how to switch that notation on.
+    virtual std::string ExtendedNotationHint() const { return kExtendedNotationHint; }
 };
 
 }  // namespace zv

@@ -34,6 +34,11 @@ public:
     std::string FieldText(int index) const override { return fields_[std::size_t(index)]; }
     void SetFieldText(int index, const std::string& text) override;
     void ShowError(const std::string& text) override;
+    // The command line has no settings dialog: the option is named instead.
+    std::string ExtendedNotationHint() const override
+    {
+        return "Ionty, závorky a hydráty: použijte volbu -E (rozšířený zápis vzorců).";
+    }
     SaveAnswer AskSaveEquation() override { return SaveAnswer::Ok; }
     bool ShowCustomMatrixDialog(const CustomMatrixRequest& request) override;
     int ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount) override;

@@ -13,8 +13,9 @@
 
 namespace zv {
 
-std::string WriteEquationFiles(const CliOptions& options, const StyledText& equation)
+std::vector<std::string> WriteEquationFiles(const CliOptions& options, const StyledText& equation)
 {
+    std::vector<std::string> failures;
     const std::pair<const std::optional<std::string>*, std::function<std::string()>> files[] = {
         {&options.equationFile, [&] { return WriteRtf(equation); }},
         {&options.latexFile, [&] { return LatexDocument(equation); }},
@@ -26,10 +27,10 @@ std::string WriteEquationFiles(const CliOptions& options, const StyledText& equa
         try {
             SaveFileAtomically(**path, contents());
         } catch (const std::exception& e) {
-            return e.what();
+            failures.emplace_back(e.what());
         }
     }
-    return {};
+    return failures;
 }
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cli/cli_options.h"
 #include "rtf/styled_run.h"
@@ -9,8 +10,8 @@
 namespace zv {
 
 // Writes each file the options name, in that order, each replaced only once
-// it is complete. Returns the message of the first that could not be written
-// (the later ones are then not written), or an empty text.
-std::string WriteEquationFiles(const CliOptions& options, const StyledText& equation);
+// it is complete; a file that fails does not stop the others. Returns the
+// message of each failure, in that order.
+std::vector<std::string> WriteEquationFiles(const CliOptions& options, const StyledText& equation);
 
 }  // namespace zv

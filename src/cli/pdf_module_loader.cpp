@@ -1,12 +1,21 @@
 #include "cli/pdf_module_loader.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
+#include "io/descriptor_writer.h"
+#include "io/file_messages.h"
 #include "rich_text/pdf_module.h"
 
 namespace zv {
@@ -42,14 +51,68 @@ PdfModuleEntry LoadEntry()
                              failures);
 }
 
+[[noreturn]] void Fail(const std::string& reason)
+{
+    throw std::runtime_error(std::string("PDF nelze vytvořit: ") + reason);
+}
+
+// What the child process says by its end.
+std::string ChildFailure(int status)
+{
+    const std::string module = std::string("sazba v modulu ") + kPdfModuleFile + " selhala";
+    if (WIFSIGNALED(status)) {
+        const char* name = sigabbrev_np(WTERMSIG(status));
+        return module + " (signál " + (name ? std::string("SIG") + name : std::to_string(WTERMSIG(status))) + ")";
+    }
+    return module;
+}
+
+// Runs the entry in a child process and takes the PDF from it through a pipe.
+std::string TypesetInChild(PdfModuleEntry entry, const StyledText& runs)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) Fail(FailureReason(errno));
+    std::fflush(nullptr);  // nothing buffered is written twice
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int error = errno;
+        ::close(ends[0]);
+        ::close(ends[1]);
+        Fail(FailureReason(error));
+    }
+    if (child == 0) {
+        ::close(ends[0]);
+        std::string pdf;
+        try {
+            entry(runs, pdf);
+        } catch (...) {
+            ::_exit(3);
+        }
+        ::_exit(!pdf.empty() && WriteAll(ends[1], pdf.data(), pdf.size()) ? 0 : 4);
+    }
+    ::close(ends[1]);
+    std::string pdf;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t count = ::read(ends[0], buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) break;
+        pdf.append(buffer, std::size_t(count));
+    }
+    ::close(ends[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail(ChildFailure(status));
+    return pdf;
+}
+
 }  // namespace
 
 std::string EquationPdfThroughModule(const StyledText& runs)
 {
     static const PdfModuleEntry entry = LoadEntry();
-    std::string pdf;
-    entry(runs, pdf);
-    return pdf;
+    return TypesetInChild(entry, runs);
 }
 
 }  // namespace zv

@@ -1,5 +1,5 @@
 // The results text on standard output: UTF-8 lines ended by LF, written in
-// large pieces.
+// large pieces. The first failed write is remembered and ends the writing.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,13 @@ public:
     void Add(std::string_view line);
     void Flush();
     std::int64_t LineCount() const { return lineCount_; }
+    // The error number of the first write that failed, or 0.
+    int Error() const { return error_; }
 
 private:
     std::string buffer_;
     std::int64_t lineCount_ = 0;
+    int error_ = 0;
 };
 
 }  // namespace zv

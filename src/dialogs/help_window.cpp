@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -129,15 +130,25 @@ void HelpWindow::showBeside(const QWidget& mainWindow)
     textView_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-QString HelpWindow::defaultDocumentPath()
+QString HelpWindow::defaultDocumentPath() { return documentPathFor(QCoreApplication::applicationDirPath()); }
+
+QString HelpWindow::documentPathFor(const QString& programDir)
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("STHelp.rtf"));
+    // Beside the program in the build tree, in <prefix>/share/zirivorividerad
+    // once installed. When neither is there, the installed place is the one
+    // a message about the missing document names.
+    const QString fileName = QStringLiteral("STHelp.rtf");
+    const QDir program(programDir);
+    const QString beside = program.filePath(fileName);
+    if (QFileInfo::exists(beside)) return beside;
+    return QDir::cleanPath(program.filePath(QStringLiteral(ZV_INSTALLED_HELP_DIR "/") + fileName));
 }
 
 void HelpWindow::loadDocument(const QString& path)
 {
     textView_->clear();
-    const std::string rtf = ReadWholeFile(ToLocalPath(path));
+    // A regular file of a sensible size: a FIFO would block the start, a link to /dev/zero fill the memory.
+    const std::string rtf = ReadWholeFile(ToLocalPath(path), kInputFileLimit, FileKinds::RegularOnly);
     const QFont font = textView_->font();
     ShowStyledText(*textView_, ReadRtf(rtf), font);
     AddHelpContents(*textView_->document(), palette().color(QPalette::Link));

@@ -1,7 +1,7 @@
-// "Nápověda" (object name "NapovedaST"): shows the help document that lies
-// beside the executable, in a window that does not block the main window,
-// with a contents list of links to its sections, keys that scroll it and a
-// search (Ctrl+F, F3).
+// "Nápověda" (object name "NapovedaST"): shows the help document, found beside
+// the executable or in the installed data folder, in a window that does not
+// block the main window, with a contents list of links to its sections, keys
+// that scroll it and a search (Ctrl+F, F3).
 #pragma once
 
 #include <QDialog>
@@ -20,12 +20,15 @@ public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Reads the RTF document at path into the view, once, at start-up.
-    // Throws FileError("Cannot open file <path>") and leaves the view empty
-    // when the file cannot be read.
+    // Throws FileError (the file cannot be read, is not a regular file or is
+    // larger than 16 MiB) and leaves the view empty.
     void loadDocument(const QString& path);
 
-    // Where the help document is looked up: STHelp.rtf in the executable's folder.
+    // Where the help document is looked up: STHelp.rtf in the executable's
+    // folder, else in the data folder of an installed program.
     static QString defaultDocumentPath();
+    // The same for a program in programDir.
+    static QString documentPathFor(const QString& programDir);
 
     // Shows the window and brings it to the front; the first time beside
     // mainWindow, later where the user left it.

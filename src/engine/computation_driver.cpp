@@ -4,11 +4,10 @@
 #include "engine/custom_matrix.h"
 #include "engine/degree_limit.h"
 #include "engine/equation_stage.h"
+#include "engine/exact_checks.h"
 #include "numeric/exponent_combinations.h"
-#include "numeric/gauss_jordan.h"
 #include "numeric/independent_rows.h"
-#include "numeric/matrix_rank.h"
-#include "numeric/null_space.h"
+#include "numeric/numeric_error.h"
 #include "report/matrix_printing.h"
 #include "report/printf_format.h"
 
@@ -79,15 +78,19 @@ void SwapCompoundFields(ComputationHost& host, Session& session, int a, int b)
 
 namespace {
 
-// Exchanges that bring the key compounds to the front settle after one pass
-// for real compound sets; a set whose key rows keep moving (the rank decision
-// changes with the order) stops here instead of exchanging fields forever.
+// The key compounds are chosen by exact rank, so exchanges that bring them to
+// the front settle in one pass; the limit guards against a host that hands
+// another matrix to every pass.
 constexpr int kMaxReorderingPasses = 20;
 
+struct PassState {
+    bool equationQuestionAsked = false;  // asked by the first pass; its answer holds for the command
+    int reorderingsLeft = kMaxReorderingPasses;
+    bool keyCompoundsChosenExactly = false;  // in this pass or one that exchanged fields before it
+};
+
 // One pass of the run; a pass that exchanges compounds starts the next one.
-// The unsaved-equation question is asked by the first pass only: its answer
-// holds for the whole command.
-bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked, int reorderingsLeft)
+bool RunPass(ComputationHost& host, Session& session, PassState state)
 {
     const int p = session.polynomialDegree;
     bool automaticExclusion = false;
@@ -95,16 +98,15 @@ bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked
     if (!session.dataChecked && !CheckData(host, session)) return false;
     const CompoundTable& table = session.compounds;
     const int n = table.compoundCount;
-    const int m = table.elementCount;
     if (n == 0) {
         host.ShowError("Zadejte prosím sloučeniny");
         return false;
     }
 
-    NRMat<double> A(m, n);
-    for (int e = 0; e < m; ++e)
-        for (int c = 0; c < n; ++c) A[e][c] = double(table.composition[std::size_t(c)][std::size_t(e)]);
-    const int r = MatrixRank(A);
+    const NRMat<double> A = CompositionMatrix(table);
+    const exact::IntegerMatrix exactA = ExactCompositionMatrix(table);
+    const CheckedRank rank = CompositionRank(A, exactA);
+    const int r = rank.rank;
 
     if (p < 0) {
         host.ShowError("Stupeň polynomu nesmí být záporný");
@@ -119,27 +121,14 @@ bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked
         host.ShowError("Nelze najít dovazavmetrickou matici, výpočet nemůže proběhnout");
         return false;
     }
-    if (!equationQuestionAsked && host.AskSaveEquation() == SaveAnswer::Cancel) return false;
+    if (!state.equationQuestionAsked && host.AskSaveEquation() == SaveAnswer::Cancel) return false;
 
     BusyCursor busy(host);
     const int reactions = n - r;
-    NRMat<double> S(n, reactions);
-    NullSpaceBasis(A, S);
-    if (S.Cols() != reactions) {
-        // The reduction found another pivot count than the rank: keep the
-        // reactions' columns, zero where the basis has none.
-        NRMat<double> sized(n, reactions);
-        for (int c = 0; c < n; ++c)
-            for (int j = 0; j < reactions && j < S.Cols(); ++j) sized[c][j] = S[c][j];
-        S = std::move(sized);
-    }
+    AutomaticMatrix automatic = AutomaticStoichiometricMatrix(A, exactA, reactions);
+    NRMat<double>& S = automatic.S;
 
-    session.autoMatrixLines.clear();
-    for (int j = 0; j < reactions; ++j) {
-        std::string line;
-        for (int c = 0; c < n; ++c) line += FormatG(S[c][j], 4, 6) + " ";
-        session.autoMatrixLines.push_back(std::move(line));
-    }
+    session.autoMatrixLines = OfferedMatrixLines(automatic.exactS);
     session.matrixCompoundCount = n;
     session.matrixReactionCount = reactions;
     session.customMatrixAccepted = false;
@@ -147,7 +136,10 @@ bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked
     // The compounds and their composition are in the results before the
     // matrix dialog opens: they are what a typed matrix is checked against.
     session.results = std::make_shared<ResultsDocument>();
-    WriteCompoundLines(host, session, *session.results);
+    ResultsDocument& doc = *session.results;
+    WriteCompoundLines(host, session, doc);
+    if (rank.exactTookOver) doc.AddLine(kExactRankLine);
+    if (automatic.exactTookOver) doc.AddLine(kExactAutomaticMatrixLine);
     host.ResultsChanged(session.results);
 
     CustomMatrixRequest request;
@@ -160,46 +152,76 @@ bool RunPass(ComputationHost& host, Session& session, bool equationQuestionAsked
         return ValidateCustomMatrix(session, typed, host.DecimalSeparator());
     };
     session.customMatrixAccepted = host.ShowCustomMatrixDialog(request);
-    if (session.customMatrixAccepted)
+    auto exactS = std::make_shared<exact::RationalMatrix>(automatic.exactS);
+    if (session.customMatrixAccepted) {
         for (int c = 0; c < n; ++c)
             for (int j = 0; j < reactions; ++j) S[c][j] = session.customMatrix[std::size_t(c)][std::size_t(j)];
+        *exactS = session.customMatrixExact;
+    }
 
     // Key compounds: the first q independent rows of S must be compounds 0 … q−1.
-    const int q = MatrixRank(S);
-    NRVec<int> keyRows(q);
-    NRVec<int> keyColumns(q);
-    IndependentRowsAndColumns(S, keyRows, keyColumns);
-    NRMat<double> B(q, q);
-    SelectRows(S, keyRows, B);
+    const KeyCompounds key = FindKeyCompounds(S, *exactS);
+    state.keyCompoundsChosenExactly = state.keyCompoundsChosenExactly || key.exactTookOver;
+    const int q = int(key.rows.size());
     bool inFront = true;
     for (int i = 0; i < q; ++i)
-        if (keyRows[i] != i) inFront = false;
+        if (key.rows[std::size_t(i)] != i) inFront = false;
     if (!inFront) {
         // Positions count only filled fields; exchange the fields that hold them.
         const std::vector<int> fieldOf = FieldsOfCompounds(host);
         for (int j = 0; j < q; ++j) {
-            const int k = keyRows[j];
+            const int k = key.rows[std::size_t(j)];
             if (k != j) SwapCompoundFields(host, session, fieldOf[std::size_t(k)], fieldOf[std::size_t(j)]);
         }
-        if (reorderingsLeft == 0) {
+        if (state.reorderingsLeft == 0) {
             host.ShowError("Klíčové sloučeniny se nepodařilo přesunout na začátek, výpočet nemůže proběhnout");
             return false;
         }
-        return RunPass(host, session, true, reorderingsLeft - 1);
+        state.equationQuestionAsked = true;
+        --state.reorderingsLeft;
+        return RunPass(host, session, state);
     }
+    if (state.keyCompoundsChosenExactly) doc.AddLine(kExactKeyCompoundsLine);
 
-    NRMat<double> inverse(B);
-    NRMat<double> rightHandSides(B);
-    gaussj(inverse, rightHandSides);
+    NRVec<int> keyRows(q);
+    for (int i = 0; i < q; ++i) keyRows[i] = key.rows[std::size_t(i)];
+    NRMat<double> B(q, q);
+    SelectRows(S, keyRows, B);
+    KeyBlockInverse inverse = InvertKeyBlock(B, exactS->SelectRows(key.rows));
 
-    PrintRealMatrix(*session.results, S, "Dovazavmetrická matice");
-    PrintRealMatrix(*session.results, inverse, "Inverzní matice");
+    PrintRealMatrix(doc, S, "Dovazavmetrická matice");
+    PrintRealMatrix(doc, inverse.inverse, "Inverzní matice");
+    if (inverse.exactTookOver) doc.AddLine(kExactInverseLine);
 
-    return RunEquationStage(host, session, StageInput{n, r, p, N, q}, S, inverse, automaticExclusion);
+    auto exactInverse = std::make_shared<const exact::RationalMatrix>(std::move(inverse.exactInverse));
+    const StageInput input{n, r, p, N, q, std::move(exactS), std::move(exactInverse)};
+    return RunEquationStage(host, session, input, S, inverse.inverse, automaticExclusion);
 }
 
 }  // namespace
 
-bool RunComputation(ComputationHost& host, Session& session) { return RunPass(host, session, false, kMaxReorderingPasses); }
+bool RunComputation(ComputationHost& host, Session& session)
+{
+    // A numerical failure hands back what the run changed: the order of the
+    // compound fields and the results document of before the run. The
+    // equation is published only at the end of a run anyway.
+    std::array<std::string, kMaxCompounds> fieldsBefore;
+    for (int k = 0; k < kMaxCompounds; ++k) fieldsBefore[std::size_t(k)] = host.FieldText(k);
+    const std::shared_ptr<ResultsDocument> earlierResults = session.results;
+    try {
+        return RunPass(host, session, PassState{});
+    } catch (const NumericError&) {
+        for (int k = 0; k < kMaxCompounds; ++k) {
+            if (host.FieldText(k) == fieldsBefore[std::size_t(k)]) continue;
+            host.SetFieldText(k, fieldsBefore[std::size_t(k)]);
+            session.dataChecked = false;
+        }
+        if (session.results != earlierResults) {
+            session.results = earlierResults;
+            host.ResultsChanged(session.results);
+        }
+        throw;
+    }
+}
 
 }  // namespace zv

@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "numeric/matrix_rank.h"
+#include "engine/exact_checks.h"
+#include "report/printf_format.h"
 
 namespace zv {
 std::vector<std::string_view> SplitTypedLines(std::string_view text)
@@ -100,6 +101,7 @@ bool ValidateCustomMatrix(Session& session, std::string_view text, char decimalS
     const int n = session.matrixCompoundCount;
     const int reactions = session.matrixReactionCount;
     auto& matrix = session.customMatrix;
+    exact::RationalMatrix typed(n, reactions);
     bool ok = true;
 
     const std::vector<std::string_view> lines = SplitTypedLines(text);
@@ -107,10 +109,13 @@ bool ValidateCustomMatrix(Session& session, std::string_view text, char decimalS
         const std::vector<std::string_view> tokens = SplitTypedTokens(lines[i]);
         for (std::size_t j = 0; j < tokens.size(); ++j) {
             if (int(j) < n && int(i) < reactions) {
-                if (auto value = ParseTypedNumber(tokens[j], decimalSeparator))
+                if (auto value = ParseTypedNumber(tokens[j], decimalSeparator)) {
                     matrix[j][i] = *value;
-                else
+                    // A number too small for a double is zero in both forms.
+                    if (*value != 0.0 && !typed.SetDecimal(int(j), int(i), tokens[j], decimalSeparator)) ok = false;
+                } else {
                     ok = false;
+                }
             } else {
                 ok = false;
             }
@@ -119,24 +124,35 @@ bool ValidateCustomMatrix(Session& session, std::string_view text, char decimalS
     }
     if (int(lines.size()) != reactions) ok = false;
 
-    // Every reaction must keep every element exactly balanced.
-    const CompoundTable& table = session.compounds;
-    for (int e = 0; e < table.elementCount; ++e) {
-        for (int j = 0; j < reactions; ++j) {
-            double sum = 0.0;
-            for (int k = 0; k < n; ++k) sum = sum + double(table.composition[std::size_t(k)][std::size_t(e)]) * matrix[std::size_t(k)][std::size_t(j)];
-            if (sum != 0.0) ok = false;
-        }
+    // Every reaction must keep every element exactly balanced, in the
+    // decimals as typed, and the reactions must be independent, or the key
+    // block would be singular.
+    if (ok) {
+        const exact::RationalMatrix composition(ExactCompositionMatrix(session.compounds));
+        if (!composition.Times(typed).IsZero() || typed.Rank() < reactions) ok = false;
     }
-
-    // Dependent reactions would leave the key block singular.
-    if (ok && reactions > 0) {
-        NRMat<double> S(n, reactions);
-        for (int c = 0; c < n; ++c)
-            for (int j = 0; j < reactions; ++j) S[c][j] = matrix[std::size_t(c)][std::size_t(j)];
-        if (MatrixRank(S) < reactions) ok = false;
-    }
+    session.customMatrixExact = std::move(typed);
     return ok;
+}
+
+std::vector<std::string> OfferedMatrixLines(const exact::IntegerMatrix& S)
+{
+    std::vector<std::string> lines;
+    for (int j = 0; j < S.Cols(); ++j) {
+        std::string line;
+        for (int c = 0; c < S.Rows(); ++c) {
+            const std::optional<double> value = S.ExactDouble(c, j);
+            std::string text = value ? FormatG(*value, 4, 6) : std::string();
+            const std::size_t start = text.find_first_not_of(' ');
+            if (!value || ParseTypedNumber(std::string_view(text).substr(start), '.') != *value) {
+                text = S.Text(c, j);
+                if (text.size() < 4) text.insert(0, 4 - text.size(), ' ');
+            }
+            line += text + " ";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 }  // namespace zv

@@ -2,6 +2,7 @@
 // compound each a_i stands for, and the polynomial degree of the run.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,8 @@ StyledText EquationLegend(const std::vector<std::string>& compounds, int degree)
 // The equation's runs followed by the legend as a paragraph of its own; the
 // document ends with a paragraph break as before.
 StyledText WithLegend(StyledText equation, const StyledText& legend);
+
+// How many runs WithLegend adds at most: the legend and its breaks.
+inline std::size_t LegendRunCount(const StyledText& legend) { return legend.size() + 2; }
 
 }  // namespace zv

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 #include "engine/equation_legend.h"
 #include "engine/equation_text.h"
 #include "engine/monomial_classes.h"
 #include "engine/monomial_weights.h"
-#include "io/text_encoding.h"
 #include "numeric/exponent_combinations.h"
 #include "report/matrix_printing.h"
-#include "rtf/rtf_reader.h"
-#include "rtf/rtf_styled.h"
 
 namespace zv {
 namespace {
@@ -147,24 +143,17 @@ bool RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     std::vector<ExponentPair> exponentPairs;
     exponentPairs.reserve(pairs.size());
     for (const MonomialPair& pair : pairs) exponentPairs.push_back({Row(E, pair.keep), Row(E, pair.excluded)});
-    if (!host.KeepRunning()) return false;
-    EquationText text = BuildEquationText(n, q, exponentPairs, inverse, host.DecimalSeparator());
-    if (!host.KeepRunning()) return false;
-    for (std::string& line : text.memoLines) doc.AddLine(std::move(line));
-    host.ResultsChanged(session.results);
-
-    // The document is Windows-1250 RTF, read back into the view's runs. Each
-    // form of a long equation's text is released as soon as the next exists.
     // The legend says what the a_i are, so the document reads on its own; it
     // follows in the room kept for it, so the long equation is not moved.
     const StyledText legend = EquationLegend(CompoundsInRunOrder(host), in.p);
-    StyledText equation;
-    {
-        const std::string document = Utf8ToCp1250(RtfDocument(std::exchange(text.rtfBody, {})));
-        equation = ReadRtf(document, legend.size() + 2);
-    }
     if (!host.KeepRunning()) return false;
-    host.PublishEquation(WithLegend(std::move(equation), legend));
+    EquationText text =
+        BuildEquationText(n, q, exponentPairs, inverse, host.DecimalSeparator(), LegendRunCount(legend));
+    if (!host.KeepRunning()) return false;
+    for (std::string& line : text.memoLines) doc.AddLine(std::move(line));
+    host.ResultsChanged(session.results);
+    if (!host.KeepRunning()) return false;
+    host.PublishEquation(WithLegend(std::move(text.runs), legend));
     return true;
 }
 

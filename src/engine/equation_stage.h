@@ -2,8 +2,11 @@
 // user's exclusions, the equation, its printing and its publishing.
 #pragma once
 
+#include <memory>
+
 #include "engine/computation_host.h"
 #include "engine/session.h"
+#include "exact/rational_matrix.h"
 #include "numeric/nr_containers.h"
 
 namespace zv {
@@ -14,6 +17,10 @@ struct StageInput {
     int p;  // polynomial degree
     int N;  // monomials
     int q;  // key compounds
+    // S and the inverse of its key block exactly: S as typed or computed,
+    // the inverse as reduced fractions.
+    std::shared_ptr<const exact::RationalMatrix> exactS;
+    std::shared_ptr<const exact::RationalMatrix> exactInverse;
 };
 
 // False when the user stopped the run (ComputationHost::KeepRunning); the

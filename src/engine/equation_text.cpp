@@ -1,36 +1,18 @@
 #include "engine/equation_text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <initializer_list>
 #include <string_view>
 
 #include "report/printf_format.h"
-#include "rtf/rtf_styled.h"
+#include "rtf/styled_text_builder.h"
 
 namespace zv {
 namespace {
 
-std::string Int(long long value) { return FormatD(value); }
-std::string Sub(long long value) { return RtfStyled(Int(value), kSubscript); }
-std::string Sup(const std::string& text) { return RtfStyled(text, kSuperscript); }
-std::string Italic(const char* letter) { return RtfStyled(letter, kBaseline, false, true); }
-
-// The terms of a long equation (tens of thousands) are appended piece by
-// piece, without a temporary string per piece.
-struct IntText {
-    explicit IntText(long long value) : length(std::size_t(std::to_chars(text, text + sizeof text, value).ptr - text)) {}
-    std::string_view View() const { return {text, length}; }
-    char text[24];
-    std::size_t length;
-};
-void AppendInt(std::string& out, long long value) { out += IntText(value).View(); }
-void AppendSub(std::string& out, long long value) { AppendRtfStyled(out, IntText(value).View(), kSubscript); }
-void AppendSup(std::string& out, long long value) { AppendRtfStyled(out, IntText(value).View(), kSuperscript); }
-void AppendItalic(std::string& out, const char* letter) { AppendRtfStyled(out, letter, kBaseline, false, true); }
-void Append(std::string& out, std::initializer_list<std::string_view> pieces)
-{
-    for (std::string_view piece : pieces) out += piece;
-}
+constexpr VerticalPosition kBase = VerticalPosition::Baseline;
+constexpr VerticalPosition kSub = VerticalPosition::Subscript;
+constexpr VerticalPosition kSup = VerticalPosition::Superscript;
 
 // "%.15g" with the user's decimal separator.
 std::string GeneralNumber(double value, char decimalSeparator)
@@ -41,126 +23,163 @@ std::string GeneralNumber(double value, char decimalSeparator)
     return text;
 }
 
-struct TwoForms {
-    void Clear()
+// Writes the memo line and the runs of one line side by side: the plain form
+// with " * " between factors and "^" before exponents, the rich form with
+// sub- and superscripts and nothing between factors. The terms of a long
+// equation (tens of thousands) are appended piece by piece, without
+// temporaries.
+class TwoForms {
+public:
+    TwoForms(std::string& plain, StyledTextBuilder& rich) : plain_(plain), rich_(rich) {}
+
+    // An operator or a bracket: its plain and its rich text.
+    void Operator(std::string_view plain, std::string_view rich)
     {
-        plain.clear();
-        rich.clear();
+        plain_ += plain;
+        rich_.Append(rich);
     }
-    std::string plain;
-    std::string rich;
+
+    // "k" and the first count entries of the exponent vector t, run together.
+    void CoefficientName(const std::vector<int>& t, int count)
+    {
+        plain_ += 'k';
+        rich_.Append("k", kBase, true);
+        for (int c = 0; c < count; ++c) {
+            AppendPlainInteger(t[std::size_t(c)]);
+            rich_.AppendInteger(t[std::size_t(c)], kSub);
+        }
+    }
+
+    // letter_index, then ^exponent when shown; " * " before every factor but
+    // the first of its product.
+    void Factor(bool& first, char letter, int index, int exponent, bool showExponent)
+    {
+        if (!first) plain_ += " * ";
+        first = false;
+        plain_ += letter;
+        AppendPlainInteger(index);
+        const char richLetter[2] = {letter, '\0'};
+        rich_.Append(richLetter, kBase, false, true);
+        rich_.AppendInteger(index, kSub);
+        if (!showExponent) return;
+        plain_ += '^';
+        AppendPlainInteger(exponent);
+        rich_.AppendInteger(exponent, kSup);
+    }
+
+    // a_c^e for every non-zero entry of exponents (exponent shown above 1).
+    void Monomial(bool& first, const std::vector<int>& exponents)
+    {
+        for (std::size_t c = 0; c < exponents.size(); ++c)
+            if (exponents[c] != 0) Factor(first, 'a', int(c) + 1, exponents[c], exponents[c] > 1);
+    }
+
+    // L^(t − x) over the key compounds (every exponent but 1 shown), then a^x.
+    void RightPart(const std::vector<int>& t, const std::vector<int>& x, int keyCount)
+    {
+        bool first = true;
+        for (int c = 0; c < keyCount; ++c) {
+            const int e = t[std::size_t(c)] - x[std::size_t(c)];
+            if (e != 0) Factor(first, 'L', c + 1, e, e != 1);
+        }
+        Monomial(first, x);
+    }
+
+private:
+    void AppendPlainInteger(long long value)
+    {
+        char digits[24];
+        plain_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
+
+    std::string& plain_;
+    StyledTextBuilder& rich_;
 };
 
-// Appends a_c^e for every non-zero entry of exponents (exponent shown above 1).
-void AppendMonomial(TwoForms& part, bool& first, const std::vector<int>& exponents)
+bool AnyNonZero(const std::vector<int>& values)
 {
-    for (std::size_t c = 0; c < exponents.size(); ++c) {
-        const int e = exponents[c];
-        if (e == 0) continue;
-        if (!first) part.plain += " * ";
-        part.plain += 'a';
-        AppendInt(part.plain, long(c) + 1);
-        AppendItalic(part.rich, "a");
-        AppendSub(part.rich, long(c) + 1);
-        if (e > 1) {
-            part.plain += '^';
-            AppendInt(part.plain, e);
-            AppendSup(part.rich, e);
-        }
-        first = false;
-    }
+    return std::any_of(values.begin(), values.end(), [](int v) { return v != 0; });
+}
+
+bool HasRightPart(const ExponentPair& pair, int keyCount)
+{
+    for (int c = 0; c < keyCount; ++c)
+        if (pair.keep[std::size_t(c)] != pair.excluded[std::size_t(c)]) return true;
+    return AnyNonZero(pair.excluded);
 }
 
 }  // namespace
 
 EquationText BuildEquationText(int compoundCount, int keyCount, const std::vector<ExponentPair>& pairs,
-                               const NRMat<double>& inverse, char decimalSeparator)
+                               const NRMat<double>& inverse, char decimalSeparator, std::size_t spareRuns)
 {
     std::string line = "je = ";
-    std::string body = RtfStyled("J=", kBaseline, true);
+    StyledTextBuilder runs;
+    runs.Append("J=", kBase, true);
+    TwoForms forms(line, runs);
     bool written = false;
 
-    TwoForms name, left, right;  // the parts of one term, their room kept from term to term
+    // A term is k_t·(a^t − L^(t−x)·a^x), shortened where a part is empty:
+    // "+" joins it to the terms before; a term without a^t is subtracted.
     for (const ExponentPair& pair : pairs) {
-        const std::vector<int>& t = pair.keep;
-        const std::vector<int>& x = pair.excluded;
-
-        name.Clear();
-        name.plain += 'k';
-        AppendRtfStyled(name.rich, "k", kBaseline, true);
-        for (int c = 0; c < compoundCount; ++c) {
-            AppendInt(name.plain, t[std::size_t(c)]);
-            AppendSub(name.rich, t[std::size_t(c)]);
-        }
-
-        left.Clear();
+        const bool hasLeft = AnyNonZero(pair.keep);
+        const bool hasRight = HasRightPart(pair, keyCount);
         bool first = true;
-        AppendMonomial(left, first, t);
-
-        right.Clear();
-        first = true;
-        for (int c = 0; c < keyCount; ++c) {
-            const int e = t[std::size_t(c)] - x[std::size_t(c)];
-            if (e == 0) continue;
-            if (!first) right.plain += " * ";
-            right.plain += 'L';
-            AppendInt(right.plain, c + 1);
-            AppendItalic(right.rich, "L");
-            AppendSub(right.rich, c + 1);
-            if (e != 1) {
-                right.plain += '^';
-                AppendInt(right.plain, e);
-                AppendSup(right.rich, e);
-            }
-            first = false;
-        }
-        AppendMonomial(right, first, x);
-
-        const bool hasLeft = !left.plain.empty();
-        const bool hasRight = !right.plain.empty();
-        const std::string_view plus = written ? " + " : "";
-        const std::string_view richPlus = written ? "+" : "";
-        if (hasRight && hasLeft) {
-            Append(line, {plus, name.plain, " * (", left.plain, " - ", right.plain, ") "});
-            Append(body, {richPlus, name.rich, "(", left.rich, "-", right.rich, ")"});
+        if (hasLeft && hasRight) {
+            if (written) forms.Operator(" + ", "+");
+            forms.CoefficientName(pair.keep, compoundCount);
+            forms.Operator(" * (", "(");
+            forms.Monomial(first, pair.keep);
+            forms.Operator(" - ", "-");
+            forms.RightPart(pair.keep, pair.excluded, keyCount);
+            forms.Operator(") ", ")");
         } else if (hasLeft) {
-            Append(line, {plus, name.plain, " * ", left.plain});
-            Append(body, {richPlus, name.rich, left.rich});
+            if (written) forms.Operator(" + ", "+");
+            forms.CoefficientName(pair.keep, compoundCount);
+            forms.Operator(" * ", "");
+            forms.Monomial(first, pair.keep);
         } else if (hasRight) {
-            Append(line, {" - ", name.plain, " * ", right.plain});
-            Append(body, {"-", name.rich, right.rich});
+            forms.Operator(" - ", "-");
+            forms.CoefficientName(pair.keep, compoundCount);
+            forms.Operator(" * ", "");
+            forms.RightPart(pair.keep, pair.excluded, keyCount);
         }
         written = true;
     }
 
     if (line.size() < 6) {
         line = " je je identicky nulová";
-        body = RtfStyled("J ", kBaseline, true) + RtfStyled("je identicky nulová", kBaseline);
+        runs = StyledTextBuilder();
+        runs.Append("J ", kBase, true);
+        runs.Append("je identicky nulová");
     }
 
     EquationText result;
-    result.memoLines = {"", "Výsledná rovnice:", line, "", "Koeficienty K:"};
+    result.memoLines = {"", "Výsledná rovnice:", std::move(line), "", "Koeficienty K:"};
     for (int i = 0; i < keyCount; ++i) {
-        std::string plain = "L" + Int(i + 1) + " = ";
-        std::string rich = Italic("L") + Sub(i + 1) + RtfStyled("=", kBaseline);
+        runs.AppendParagraphBreak();
+        std::string plain = "L" + FormatD(i + 1) + " = ";
+        runs.Append("L", kBase, false, true);
+        runs.AppendInteger(i + 1, kSub);
+        runs.Append("=");
         bool firstFactor = true;
         for (int j = 0; j < keyCount; ++j) {
             const double exponent = inverse[j][i];
             if (exponent == 0.0) continue;
             if (!firstFactor) plain += " * ";
-            plain += "K" + Int(j + 1);
-            rich += Italic("K") + Sub(j + 1);
             firstFactor = false;
+            plain += "K" + FormatD(j + 1);
+            runs.Append("K", kBase, false, true);
+            runs.AppendInteger(j + 1, kSub);
             if (exponent != 1.0) {
                 plain += "^" + FormatG(exponent);
-                rich += Sup(GeneralNumber(exponent, decimalSeparator));
+                runs.Append(GeneralNumber(exponent, decimalSeparator), kSup);
             }
         }
-        result.memoLines.push_back(plain);
-        body += kRtfParagraph;
-        body += rich;
+        result.memoLines.push_back(std::move(plain));
     }
-    result.rtfBody = std::move(body);
+    runs.AppendParagraphBreak();
+    result.runs = runs.Finish(spareRuns);
     return result;
 }
 

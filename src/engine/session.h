@@ -10,6 +10,7 @@
 
 #include "chem/compound_table.h"
 #include "chem/formula_notation.h"
+#include "exact/rational_matrix.h"
 #include "report/results_document.h"
 
 namespace zv {
@@ -27,6 +28,8 @@ struct Session {
     int matrixReactionCount = 0;
     // customMatrix[compound position][reaction], written by the validation.
     std::array<std::array<double, kCompositionColumns>, kMaxCompounds> customMatrix{};
+    // The same numbers exactly as typed (decimals are fractions), n × reactions.
+    exact::RationalMatrix customMatrixExact{0, 0};
 
     // The results view's document ("Vystup"); replaced, never edited, by a
     // run, so a view may keep showing the old one until told of the new one.

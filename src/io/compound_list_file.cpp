@@ -70,9 +70,9 @@ void SaveCompoundList(const std::string& path, const std::array<std::string, 20>
     SaveFileAtomically(path, FormatCompoundList(fields));
 }
 
-CompoundList LoadCompoundList(const std::string& path)
+CompoundList LoadCompoundList(const std::string& path, FileKinds kinds)
 {
-    return ParseCompoundList(ReadWholeFile(path, kInputFileLimit));
+    return ParseCompoundList(ReadWholeFile(path, kInputFileLimit, kinds));
 }
 
 }  // namespace zv

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/file_io.h"
+
 namespace zv {
 
 // Removes every byte of code 32 or less from both ends.
@@ -30,7 +32,8 @@ CompoundList ParseCompoundList(std::string_view bytes);
 std::string LinesNotLoadedMessage(int linesNotLoaded);
 
 void SaveCompoundList(const std::string& path, const std::array<std::string, 20>& fields);
-// Refuses a file larger than kInputFileLimit.
-CompoundList LoadCompoundList(const std::string& path);
+// Refuses a file larger than kInputFileLimit; the desktop program reads
+// regular files only.
+CompoundList LoadCompoundList(const std::string& path, FileKinds kinds = FileKinds::Any);
 
 }  // namespace zv

@@ -23,9 +23,16 @@ public:
 // pipe cannot eat the memory.
 inline constexpr std::size_t kInputFileLimit = std::size_t(16) << 20;
 
-// Throws FileError("Cannot open file <path>"), or FileError("Soubor je příliš
-// velký: <path>") as soon as more than limit bytes have been read.
-std::string ReadWholeFile(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
+// What a reader accepts: any file that can be read to its end (the command
+// line reads pipes and /dev/stdin), or regular files only, so that a FIFO or
+// a device named by a remembered path can never block the desktop program.
+enum class FileKinds { Any, RegularOnly };
+
+// The whole content of the file. Throws FileError with the Czech message of
+// file_messages.h: the file cannot be opened or read (with the reason), is
+// not a regular file (RegularOnly), or holds more than limit bytes.
+std::string ReadWholeFile(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max(),
+                          FileKinds kinds = FileKinds::Any);
 
 // Set from anywhere (another thread, a Cancel button) to stop a save that is
 // running; the save then throws SaveCancelled.
@@ -47,20 +54,20 @@ public:
 
 // Saves what write puts into its stream to path, creating or replacing it.
 //
-// A regular file is replaced through a temporary file beside it, renamed over
-// it only when everything was written and synced (the folder is synced after
-// the rename); the new file keeps the owner, group and mode of the old one, a
-// symbolic link keeps pointing at its target. Where no temporary file can be
-// made, or the owner cannot be kept, an existing writable file is written in
-// place, as a plain write would. A target that exists and is not a regular
-// file (a device, a FIFO) is written directly. A temporary file is removed
-// when the writer throws, the save is cancelled, or SIGINT, SIGTERM or SIGHUP
-// ends the process; a file written in place keeps what was written before a
-// failure or a cancellation.
+// A name that stands for a descriptor (/dev/stdout, /dev/fd/N …) is written
+// through it from its current position, never replaced. Otherwise symbolic
+// links are followed to the file at their end, which a dangling link
+// creates; the links stay as they are. A regular file is replaced through a
+// temporary file beside it, renamed over it only when everything was written
+// and synced (the folder is synced after the rename); the new file keeps the
+// owner, group and mode of the old one. Where no temporary file can be made,
+// or the owner cannot be kept, the existing file is written in place without
+// ever losing its old bytes (in_place_save.h). A device or a FIFO is written
+// directly. A temporary file is removed when the writer throws, the save
+// fails or is cancelled, or a signal ends the process.
 //
-// Throws FileError("Cannot create file <path>") when the file cannot be
-// created or opened, FileError("Stream write error") when a write or sync
-// fails, SaveCancelled when cancel was requested.
+// Throws FileError("Soubor <path> nelze uložit: <reason>") when the file
+// cannot be created or written, SaveCancelled when cancel was requested.
 void SaveFileAtomically(const std::string& path, const std::function<void(std::ostream& out)>& write,
                         const SaveCancellation* cancel = nullptr);
 

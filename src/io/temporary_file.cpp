@@ -4,83 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
 #include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
 
+#include "io/save_signals.h"
+
 namespace zv {
-namespace {
-
-// Temporary files that exist right now, for the signal handler. A slot is
-// free (0), being filled (1) or in use (2); the handler reads only slots in
-// use, and every operation on them is lock-free, as a handler needs.
-struct PendingFile {
-    std::atomic<int> state{0};
-    int folderFd = -1;
-    char name[32] = {};
-};
-std::array<PendingFile, 16> pendingFiles;
-static_assert(std::atomic<int>::is_always_lock_free);
-
-const int kCleanupSignals[] = {SIGINT, SIGTERM, SIGHUP};
-
-// Removes every pending temporary file, then lets the signal do what it
-// would have done without this handler: end the process.
-extern "C" void RemovePendingFilesAndDie(int signal)
-{
-    const int savedErrno = errno;
-    for (PendingFile& file : pendingFiles)
-        if (file.state.load() == 2) ::unlinkat(file.folderFd, file.name, 0);
-    struct sigaction defaultAction {};
-    defaultAction.sa_handler = SIG_DFL;
-    sigemptyset(&defaultAction.sa_mask);
-    ::sigaction(signal, &defaultAction, nullptr);
-    ::raise(signal);  // delivered with the default action once this handler returns
-    errno = savedErrno;
-}
-
-// Checked at every save, and installed only for signals that would end the
-// process anyway: a program that ignores or handles one of them keeps its
-// choice. With no file pending the handler ends the process as before.
-void InstallSignalCleanup()
-{
-    for (int signal : kCleanupSignals) {
-        struct sigaction current {};
-        if (::sigaction(signal, nullptr, &current) != 0 || (current.sa_flags & SA_SIGINFO) ||
-            current.sa_handler != SIG_DFL)
-            continue;
-        struct sigaction action {};
-        action.sa_handler = RemovePendingFilesAndDie;
-        sigemptyset(&action.sa_mask);
-        for (int other : kCleanupSignals) sigaddset(&action.sa_mask, other);
-        ::sigaction(signal, &action, nullptr);
-    }
-}
-
-int RegisterPendingFile(int folderFd, const char* name)
-{
-    for (std::size_t i = 0; i < pendingFiles.size(); ++i) {
-        int expected = 0;
-        if (!pendingFiles[i].state.compare_exchange_strong(expected, 1)) continue;
-        pendingFiles[i].folderFd = folderFd;
-        std::memcpy(pendingFiles[i].name, name, sizeof pendingFiles[i].name);
-        pendingFiles[i].state.store(2);
-        return int(i);
-    }
-    return -1;  // more saves at once than slots: this one is not cleaned up on a signal
-}
-
-void UnregisterPendingFile(int slot)
-{
-    if (slot >= 0) pendingFiles[std::size_t(slot)].state.store(0);
-}
-
-}  // namespace
 
 SaveFolder::~SaveFolder()
 {
@@ -105,7 +37,6 @@ bool SaveFolder::Sync() const
 
 bool TemporaryFile::Create(const SaveFolder& folder, mode_t mode)
 {
-    InstallSignalCleanup();
     std::random_device device;
     std::mt19937_64 random((std::uint64_t(device()) << 32) ^ device() ^ std::uint64_t(::getpid()));
     for (int attempt = 0; attempt < 100; ++attempt) {

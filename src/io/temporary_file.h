@@ -1,6 +1,6 @@
 // The temporary file a save writes before it renames it over the target: a
 // short unique name in the target's folder, removed again unless it was
-// renamed into place, also when SIGINT, SIGTERM or SIGHUP ends the process.
+// renamed into place, also when a signal ends the process.
 #pragma once
 
 #include <sys/types.h>

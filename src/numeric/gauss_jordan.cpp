@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "numeric/numeric_fatal_error.h"
+#include "numeric/numeric_error.h"
 
 namespace zv {
 
@@ -35,7 +35,7 @@ void gaussj(NRMat<double>& a, NRMat<double>& b)
             }
         }
         // Only non-numbers in the remaining block leave no candidate at all.
-        if (icol < 0) NumericFatalError("gaussj: Singular Matrix");
+        if (icol < 0) throw NumericError(NumericError::Kind::SingularMatrix);
         ++ipiv[icol];
 
         // Bring the pivot to the diagonal.
@@ -45,7 +45,7 @@ void gaussj(NRMat<double>& a, NRMat<double>& b)
         }
         indxr[i] = irow;
         indxc[i] = icol;
-        if (a[icol][icol] == 0.0) NumericFatalError("gaussj: Singular Matrix");
+        if (a[icol][icol] == 0.0) throw NumericError(NumericError::Kind::SingularMatrix);
 
         const double pivinv = 1.0 / a[icol][icol];
         a[icol][icol] = 1.0;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "numeric/numeric_fatal_error.h"
+#include "numeric/numeric_error.h"
 
 namespace zv {
 
@@ -205,7 +205,7 @@ void svdcmp(NRMat<double>& a, NRVec<double>& w, NRMat<double>& v)
                 }
                 break;
             }
-            if (its == 30) NumericFatalError("no convergence in 30 svdcmp iterations");
+            if (its == 30) throw NumericError(NumericError::Kind::NoConvergence);
 
             // Shift from the bottom 2 × 2 minor.
             double x = w[l];

@@ -6,8 +6,8 @@
 namespace zv {
 
 // a (m × n) is replaced by U; w gets the n singular values (unsorted, ≥ 0);
-// v (n × n) gets V itself. Ends the process after 30 passes without
-// convergence for one singular value.
+// v (n × n) gets V itself. Throws NumericError (NoConvergence) after 30
+// passes without convergence for one singular value.
 void svdcmp(NRMat<double>& a, NRVec<double>& w, NRMat<double>& v);
 
 double Hypotenuse(double a, double b);

@@ -1,22 +1,17 @@
 // The entry point of the PDF module (see pdf_module.h): Qt's GUI layer for a
-// program without a window, on the offscreen platform unless QT_QPA_PLATFORM
-// names another, for as long as one PDF takes.
+// program without a window, always on the offscreen platform, for as long as
+// one PDF takes.
 #include "rich_text/pdf_module.h"
 
 #include <QGuiApplication>
-#include <cstdio>
-#include <optional>
 
 #include "rich_text/equation_pdf.h"
 
 namespace {
 
-// Without a desktop session Qt warns about what it does not need here (a
-// runtime folder, a screen); only real failures reach standard error.
-void KeepCriticalMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
-}
+// Qt's messages are English and about what is not needed here (a runtime
+// folder, a screen); the command line reports a failure in Czech itself.
+void DropMessage(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 }  // namespace
 
@@ -26,13 +21,16 @@ extern "C" __attribute__((visibility("default"))) void ZvEquationPdf(const zv::S
         pdf = zv::gui::EquationPdf(runs);
         return;
     }
-    // Typesetting needs fonts, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QtMessageHandler previous = qInstallMessageHandler(KeepCriticalMessages);
+    const QtMessageHandler previous = qInstallMessageHandler(DropMessage);
     {
-        int argc = 1;
+        // Typesetting needs fonts, not a screen: the platform named on the
+        // command line of the application wins over QT_QPA_PLATFORM, which
+        // may name one that cannot start here (xcb without a display).
         char name[] = "zirivorividerad-cli";
-        char* argv[] = {name, nullptr};
+        char platformOption[] = "-platform";
+        char platform[] = "offscreen";
+        char* argv[] = {name, platformOption, platform, nullptr};
+        int argc = 3;
         QGuiApplication application(argc, argv);
         pdf = zv::gui::EquationPdf(runs);
     }

@@ -100,7 +100,7 @@ TEST_F(DataCheckTest, StopsAtTheFirstFaultyField)
 {
     Fill({{1, "NaCl"}, {3, "Fe2(SO4)3"}, {9, "h2"}, {12, "H2O"}});
     EXPECT_FALSE(CheckData(fields, table, sink));
-    EXPECT_EQ(sink.messages, (std::vector<std::string>{FaultMessage(3, "Neplatný znak)")}));
+    EXPECT_EQ(sink.messages, (std::vector<std::string>{testing::WithExtendedHint(FaultMessage(3, "Neplatný znak)"))}));
     EXPECT_EQ(fields.reads, (std::vector<int>{0, 1, 2}));
 }
 

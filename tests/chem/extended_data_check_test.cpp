@@ -82,36 +82,79 @@ TEST_F(NotationCheckTest, EveryCheckStartsWithoutCharges)
 
 TEST_F(NotationCheckTest, NineteenElementsAndTheChargeFillTheTable)
 {
-    std::string nineteen;
-    for (char c = 'a'; c < 'a' + kMaxElements - 1; ++c) nineteen += std::string("A") + c;
-    Fill({nineteen, "Aa+", "e-"});
+    const std::string nineteen = "HHeLiBeBCNOFNeNaMgAlSiPSClArK";
+    Fill({nineteen, "H+", "e-"});
     ASSERT_TRUE(CheckData(fields, table, sink, FormulaNotation::Extended));
     EXPECT_EQ(table.elementCount, kMaxElements);
     EXPECT_EQ(table.elementNames[kMaxElements - 1], "náboj");
     EXPECT_EQ(Row(2).back(), -1);
 
-    Fill({nineteen, "Aa+", "e-", "At"});
+    Fill({nineteen, "H+", "e-", "Ca"});
     EXPECT_FALSE(CheckData(fields, table, sink, FormulaNotation::Extended));
     EXPECT_EQ(sink.messages, (std::vector<std::string>{FaultMessage(4, "Příliš mnoho různých prvků)")}));
 }
 
 // With the option off nothing of the extended notation is read: every such
-// formula is refused as it always was.
+// formula is refused as it always was, and a character that the extended
+// notation reads says, on a second line, how to switch it on.
 TEST_F(NotationCheckTest, ClassicNotationRefusesTheExtendedForms)
 {
+    const std::string invalid = "Neplatný znak)";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"H+", "Neplatný znak)"},        {"OH-", "Neplatný znak)"},           {"Fe^3+", "Neplatný znak)"},
-        {"Ca(OH)2", "Neplatný znak)"},   {"K4[Fe(CN)6]", "Neplatný znak)"},   {"CuSO4\xC2\xB7" "5H2O", "Neplatný znak)"},
-        {"Na2CO3.10H2O", "Neplatný znak)"}, {"CaSO4*2H2O", "Neplatný znak)"}, {"2H2O", "Číslo na začátku sloučeniny)"},
-        {"e-", "Malé písmeno na začátku ve sloučenině)"},
+        {"H+", invalid},
+        {"OH-", invalid},
+        {"Fe^3+", invalid},
+        {"Ca(OH)2", invalid},
+        {"K4[Fe(CN)6]", invalid},
+        {"CuSO4\xC2\xB7"
+         "5H2O",
+         invalid},
+        {"Na2CO3.10H2O", invalid},
+        {"CaSO4*2H2O", invalid},
     };
     for (const auto& [text, reason] : cases) {
         RecordingSink classicSink;
         FieldList one;
         one.texts[1] = text;
         EXPECT_FALSE(CheckData(one, table, classicSink)) << testing::Shown(text);
-        EXPECT_EQ(classicSink.messages, (std::vector<std::string>{FaultMessage(2, reason)})) << testing::Shown(text);
+        EXPECT_EQ(classicSink.messages, (std::vector<std::string>{testing::WithExtendedHint(FaultMessage(2, reason))}))
+            << testing::Shown(text);
         EXPECT_FALSE(table.charged);
+    }
+    // Faults of other kinds, and characters no notation reads, keep their one line.
+    const std::vector<std::pair<std::string, std::string>> plain = {
+        {"2H2O", "Číslo na začátku sloučeniny)"},
+        {"e-", "Malé písmeno na začátku ve sloučenině)"},
+        {"H2 O", invalid},
+        {"Fe{CN}6", invalid},
+        {"Fe\xC3\xA9", invalid},
+    };
+    for (const auto& [text, reason] : plain) {
+        RecordingSink classicSink;
+        FieldList one;
+        one.texts[1] = text;
+        EXPECT_FALSE(CheckData(one, table, classicSink)) << testing::Shown(text);
+        EXPECT_EQ(classicSink.messages, (std::vector<std::string>{FaultMessage(2, reason)})) << testing::Shown(text);
+    }
+}
+
+// A list that only the extended notation reads is worth switching it on for;
+// a list the classic notation reads, or that neither reads, is not.
+TEST_F(NotationCheckTest, OnlyExtendedNotationReadsListsOfIonsAndHydrates)
+{
+    const std::vector<std::pair<std::vector<std::string>, bool>> cases = {
+        {{"H2O", "H+", "OH-"}, true},
+        {{"CuSO4*5H2O", "CuSO4", "H2O"}, true},
+        {{"H2", "O2", "H2O"}, false},
+        {{"A", "B", "AB"}, false},         // abstract species: only the classic notation reads them
+        {{"H2O", "H+", "Xx-"}, false},     // no element Xx
+        {{"H2O", "Ca(OH", "OH-"}, false},  // a fault in both notations
+        {{}, false},
+    };
+    for (const auto& [formulas, expected] : cases) {
+        fields = FieldList();
+        Fill(formulas);
+        EXPECT_EQ(OnlyExtendedNotationReads(fields), expected) << (formulas.empty() ? "" : formulas[1]);
     }
 }
 

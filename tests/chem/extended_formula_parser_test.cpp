@@ -153,7 +153,7 @@ const std::string kTooLarge = "Příliš velké číslo)";
 const std::string kUnclosed = "Neuzavřená závorka)";
 const std::string kUnopened = "Uzavírací závorka bez otevírací)";
 const std::string kMisplacedDot = "Tečka na špatném místě)";
-const std::string kMalformedCharge = "Chybně zapsaný náboj)";
+const std::string kMalformedCharge = "Chybně zapsaný náboj, pište např. SO4^2- nebo SO4--)";
 const std::string kChargeInMiddle = "Náboj uprostřed vzorce)";
 const std::string kNotWhole = "Počet není celé číslo)";
 const std::string kElectron = "Elektron se zapisuje e-)";
@@ -255,8 +255,8 @@ TEST_F(ExtendedParserTest, LaterRowsShareTheElementListAndKeepTheirCharges)
 // The classic notation and the extended one read every classic formula alike.
 TEST_F(ExtendedParserTest, ClassicFormulasGiveTheClassicRows)
 {
-    const std::vector<std::string> formulas = {"H2O", "NaCl", "CH3COOH", "H02", "H1H0", "Co", "CO", "Xyz3",
-                                               "H2147483646H", "C2H5OH", "Fe2S3O12"};
+    const std::vector<std::string> formulas = {"H2O", "NaCl", "CH3COOH",      "H02",    "H1H0",    "Co",
+                                               "CO",  "Og3",  "H2147483646H", "C2H5OH", "Fe2S3O12"};
     CompoundTable classic;
     for (std::size_t k = 0; k < formulas.size(); ++k) {
         ASSERT_TRUE(ParseCompound(classic, formulas[k], int(k), int(k), sink));
@@ -271,22 +271,50 @@ TEST_F(ExtendedParserTest, ClassicFormulasGiveTheClassicRows)
 // The charge takes one of the 20 rows of the composition table.
 TEST_F(ExtendedParserTest, ChargeRowCountsTowardTheElementLimit)
 {
-    std::string nineteen;
-    for (char c = 'a'; c < 'a' + kMaxElements - 1; ++c) nineteen += std::string("A") + c;
+    const std::string nineteen = "HHeLiBeBCNOFNeNaMgAlSiPSClArK";
     ASSERT_TRUE(ParseExtendedCompound(table, nineteen + "+", 0, 0, sink));
     ASSERT_EQ(table.elementCount, 19);
-    EXPECT_FALSE(ParseExtendedCompound(table, "AaAt", 1, 1, sink));
+    EXPECT_FALSE(ParseExtendedCompound(table, "HCa", 1, 1, sink));
     EXPECT_EQ(sink.messages, (std::vector<std::string>{FaultMessage(2, "Příliš mnoho různých prvků)")}));
 
     CompoundTable full;
     RecordingSink fullSink;
-    ASSERT_TRUE(ParseExtendedCompound(full, nineteen + "At", 0, 0, fullSink));
-    EXPECT_TRUE(ParseExtendedCompound(full, "Aa2At", 1, 1, fullSink));  // known elements still fit
-    EXPECT_FALSE(ParseExtendedCompound(full, "Aa-", 2, 2, fullSink));
+    ASSERT_TRUE(ParseExtendedCompound(full, nineteen + "Ca", 0, 0, fullSink));
+    EXPECT_TRUE(ParseExtendedCompound(full, "H2Ca", 1, 1, fullSink));  // known elements still fit
+    EXPECT_FALSE(ParseExtendedCompound(full, "H-", 2, 2, fullSink));
     EXPECT_FALSE(ParseExtendedCompound(full, "e-", 3, 2, fullSink));
     EXPECT_EQ(fullSink.messages, (std::vector<std::string>{FaultMessage(3, "Příliš mnoho různých prvků)"),
                                                          FaultMessage(4, "Příliš mnoho různých prvků)")}));
     EXPECT_FALSE(full.charged);
+}
+
+// The extended notation names real species: a symbol outside the periodic
+// table is refused by name, before it enters the element list; the classic
+// notation keeps abstract species such as A, B and AB.
+TEST_F(ExtendedParserTest, SymbolsOutsideThePeriodicTableAreRefused)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"NaCL", "Neznámý prvek L)"},
+        {"Xx2", "Neznámý prvek Xx)"},
+        {"Ca(OH)2Xy^2+", "Neznámý prvek Xy)"},
+        {"CuSO4*5Aq", "Neznámý prvek Aq)"},
+        {"A", "Neznámý prvek A)"},
+        {"Abcdefghijklmnopq", "Neznámý prvek Abcdefghijkl…)"},
+    };
+    for (const auto& [text, reason] : cases) {
+        CompoundTable fresh;
+        RecordingSink refusals;
+        EXPECT_FALSE(ParseExtendedCompound(fresh, text, 2, 0, refusals)) << text;
+        EXPECT_EQ(refusals.messages, (std::vector<std::string>{FaultMessage(3, reason)})) << text;
+    }
+    CompoundTable table;
+    RecordingSink none;
+    EXPECT_FALSE(ParseExtendedCompound(table, "HXx", 0, 0, none));
+    EXPECT_EQ(table.elementCount, 1);  // H only
+
+    CompoundTable classic;
+    for (const std::string text : {"A", "B", "AB", "Xyz3", "NaCL"})
+        EXPECT_TRUE(ParseCompound(classic, text, 0, 0, none)) << text;
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ TEST_P(RejectedFormula, ShowsOneMessageWithTheFieldNumber)
 
 const std::string kInvalid = "Neplatný znak)";
 const std::string kTooLarge = "Příliš velké číslo)";
+// The extended notation reads the character: a second line says how to switch it on.
+const std::string kInvalidReadByExtended = std::string("Neplatný znak)\n") + kExtendedNotationHint;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Formulas, RejectedFormula,
     ::testing::Values(
         RejectedCase{"2H", "Číslo na začátku sloučeniny)"},
@@ -101,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Formulas, RejectedFormula,
         RejectedCase{"H2o", "Malé písmeno na začátku ve sloučenině)"},
         RejectedCase{"", "Plus na špatném místě)"},
         RejectedCase{"H2 O", kInvalid},
-        RejectedCase{"Fe2(SO4)3", kInvalid},
-        RejectedCase{"H+", kInvalid},
-        RejectedCase{"SO4-2", kInvalid},
+        RejectedCase{"Fe2(SO4)3", kInvalidReadByExtended},
+        RejectedCase{"H+", kInvalidReadByExtended},
+        RejectedCase{"SO4-2", kInvalidReadByExtended},
         RejectedCase{"Č", kInvalid},
         RejectedCase{"Hé", kInvalid},
         RejectedCase{"   ", kInvalid},
@@ -117,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Formulas, RejectedFormula,
         RejectedCase{"H2147483647H1", kTooLarge},
         RejectedCase{"H2147483647H", kTooLarge},
         RejectedCase{"H2O2147483647O", kTooLarge}));
+// clang-format on
 
 TEST_F(FormulaParserTest, FaultStopsReadingAndKeepsEarlierEntries)
 {

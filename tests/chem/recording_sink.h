@@ -22,4 +22,8 @@ inline std::string FaultMessage(int fieldNumber, const std::string& reason)
     return "Sloučenina č. " + std::to_string(fieldNumber) + " je chybná (" + reason;
 }
 
+// The message of a classic formula refused for a character of the extended
+// notation: the fault and, on a second line, how to switch that notation on.
+inline std::string WithExtendedHint(const std::string& message) { return message + "\n" + kExtendedNotationHint; }
+
 }  // namespace zv::testing

@@ -1,6 +1,7 @@
 // The equation files of the command line beyond the golden cases: the PDF
 // read back by pdftotext, the RTF read by LibreOffice (where these tools are
-// installed), a file that cannot be written and a missing PDF module.
+// installed), files that cannot be written, the platform of the environment
+// and a missing or failing PDF module.
 #include <gtest/gtest.h>
 
 #include "cli_test_support.h"
@@ -61,37 +62,66 @@ TEST_F(EquationFiles, PdfHoldsTheEquationTheCoefficientAndTheLegend)
         EXPECT_NE(text.find(line), std::string::npos) << line << " not in:\n" << text;
 }
 
-// The files are written in the order RTF, LaTeX, HTML, PDF; the first failure ends the run.
-TEST_F(EquationFiles, AFileThatCannotBeWrittenStopsWithItsName)
+// Every file asked for is attempted; each failure is one line on standard
+// error, in the order RTF, LaTeX, HTML, PDF, and the exit code is 2.
+TEST_F(EquationFiles, EveryFileIsAttemptedAndEachFailureReported)
 {
     std::ofstream(Path("equation.html")) << "old";
     const std::string missing = Path("no such folder/equation.tex");
-    EXPECT_EQ(RunWater({"--pdf", Path("equation.pdf"), "--html", Path("equation.html"), "--latex", missing, "-e",
+    const std::string missingPdf = Path("no such folder/equation.pdf");
+    EXPECT_EQ(RunWater({"--pdf", missingPdf, "--html", Path("equation.html"), "--latex", missing, "-e",
                         Path("equation.rtf")}),
               2);
-    EXPECT_EQ(ReadFile(Path("stderr")), "zirivorividerad-cli: Cannot create file " + missing + "\n");
-    EXPECT_TRUE(fs::exists(Path("equation.rtf")));      // written before the failure
-    EXPECT_EQ(ReadFile(Path("equation.html")), "old");  // not attempted after it
-    EXPECT_FALSE(fs::exists(Path("equation.pdf")));
+    EXPECT_EQ(ReadFile(Path("stderr")),
+              "zirivorividerad-cli: Soubor " + missing + " nelze uložit: soubor nebo složka neexistuje\n" +
+                  "zirivorividerad-cli: Soubor " + missingPdf + " nelze uložit: soubor nebo složka neexistuje\n");
+    EXPECT_TRUE(fs::exists(Path("equation.rtf")));
+    EXPECT_NE(ReadFile(Path("equation.html")).find("<html"), std::string::npos);  // attempted after the failure
     for (const auto& entry : fs::directory_iterator(work_))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
-// A program installed without its PDF module says so and writes nothing; its
-// other files are written as usual.
-TEST_F(EquationFiles, MissingPdfModuleIsReported)
+// The PDF is typeset on Qt's offscreen platform whatever QT_QPA_PLATFORM
+// names: a platform without its display, another one or a misspelt one.
+TEST_F(EquationFiles, PdfIgnoresThePlatformOfTheEnvironment)
+{
+    for (const std::string platform : {"xcb", "wayland", "nonsense"}) {
+        SCOPED_TRACE(platform);
+        const std::string pdf = Path(platform + ".pdf");
+        EXPECT_EQ(RunWater({"--pdf", pdf}, "env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=" + platform), 0)
+            << ReadFile(Path("stderr"));
+        EXPECT_EQ(ReadFile(Path("stderr")), "");
+        EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
+    }
+}
+
+// A program installed without its PDF module, or with one that aborts, says
+// so and writes no PDF; its other files are written as usual.
+TEST_F(EquationFiles, AMissingOrFailingPdfModuleIsReported)
 {
     const std::string lonely = Path("zirivorividerad-cli");
     fs::copy_file(ZV_CLI_PATH, lonely);
-    const std::string command = "'" + lonely + "' -q -p 3 -e '" + Path("equation.rtf") + "' --pdf '" +
-                                Path("equation.pdf") + "' H2 O2 H2O 2>'" + Path("stderr") + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(ReadFile(Path("stderr")),
-              "zirivorividerad-cli: PDF nelze vytvořit: modul libzirivorividerad-pdf.so se nepodařilo načíst\n");
-    EXPECT_TRUE(fs::exists(Path("equation.rtf")));
-    EXPECT_FALSE(fs::exists(Path("equation.pdf")));
+    const struct {
+        const char* module;  // put beside the program, or none
+        std::string message;
+    } cases[] = {
+        {nullptr, "PDF nelze vytvořit: modul libzirivorividerad-pdf.so se nepodařilo načíst"},
+        {ZV_ABORTING_PDF_MODULE,
+         "PDF nelze vytvořit: sazba v modulu libzirivorividerad-pdf.so selhala (signál SIGABRT)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        if (c.module) fs::copy_file(c.module, Path("libzirivorividerad-pdf.so"));
+        fs::remove(Path("equation.rtf"));
+        const std::string command = "'" + lonely + "' -q -p 3 -e '" + Path("equation.rtf") + "' --pdf '" +
+                                    Path("equation.pdf") + "' H2 O2 H2O 2>'" + Path("stderr") + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_EQ(ReadFile(Path("stderr")), "zirivorividerad-cli: " + c.message + "\n");
+        EXPECT_TRUE(fs::exists(Path("equation.rtf")));
+        EXPECT_FALSE(fs::exists(Path("equation.pdf")));
+    }
 }
 
 // A word processor reads the legend with its styles: LibreOffice converts the

@@ -33,14 +33,16 @@ class ResultsOutput : public zv::test::ScratchFolderTest {
 protected:
     ResultsOutput() : ScratchFolderTest("zv-results-output") {}
 
-    CliRun Run(const std::vector<std::string>& args)
+    // limits: shell commands before the program, such as a ulimit; they do
+    // not hold for the file that standard output goes to through a pipe.
+    CliRun Run(const std::vector<std::string>& args, const std::string& limits = "")
     {
-        std::string command = ZV_CLI_PATH;
+        std::string command = "(" + limits + " '" + std::string(ZV_CLI_PATH) + "'";
         for (const std::string& arg : args) command += " '" + arg + "'";
-        command += " >'" + (work_ / "stdout").string() + "' 2>'" + (work_ / "stderr").string() + "'";
+        command += " 2>'" + Path("stderr") + "'; echo $? >'" + Path("code") + "') | cat >'" + Path("stdout") + "'";
         const int status = std::system(command.c_str());
         CliRun run;
-        if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) run.exitCode = std::stoi(ReadFile(Path("code")));
         run.out = ReadFile(work_ / "stdout");
         run.err = ReadFile(work_ / "stderr");
         return run;
@@ -85,15 +87,34 @@ TEST_F(ResultsOutput, FileAndStandardOutputHoldTheSameLines)
     EXPECT_NE(ReadFile(Path("quiet.rtf")).find("{\\rtf1"), std::string::npos);
 }
 
-TEST_F(ResultsOutput, ResultsStillPrintedWhenTheFileCannotBeCreated)
+// A results file that cannot be created, or fails part-way, is reported;
+// standard output still gets every line, and the equation file is written.
+TEST_F(ResultsOutput, AFailedResultsFileStopsNoOtherOutput)
 {
     const CliRun plain = Run(kWater);
     const std::string missing = Path("no-such-folder/results.txt");
     const CliRun failed = Run(With(kWater, {"-r", missing, "-e", Path("equation.rtf")}));
     EXPECT_EQ(failed.exitCode, 2);
     EXPECT_EQ(failed.out, plain.out);
-    EXPECT_EQ(failed.err, "zirivorividerad-cli: Cannot create file " + missing + "\n");
-    EXPECT_FALSE(fs::exists(Path("equation.rtf")));  // the run stops at the first failed save
+    EXPECT_EQ(failed.err, "zirivorividerad-cli: Soubor " + missing + " nelze uložit: soubor nebo složka neexistuje\n");
+    EXPECT_TRUE(fs::exists(Path("equation.rtf")));
+
+    // Megabytes of results beyond the file size limit (ulimit -f 1024 is half
+    // a megabyte in sh, a whole one in bash; the equation file fits): the
+    // first lines went to standard output already.
+    const std::vector<std::string> large = {"-p", "4", "H2", "O2", "H2O", "H2O2", "O3", "HO", "H", "O", "H3O", "HO2"};
+    const CliRun largePlain = Run(large);
+    ASSERT_GT(largePlain.out.size(), 2000000u);
+    std::ofstream(Path("results.txt")) << "old";
+    const CliRun limited = Run(With(large, {"-r", Path("results.txt"), "-e", Path("limited.rtf")}), "ulimit -f 1024;");
+    EXPECT_EQ(limited.exitCode, 2);
+    EXPECT_TRUE(limited.out == largePlain.out);
+    EXPECT_EQ(limited.err, "zirivorividerad-cli: Soubor " + Path("results.txt") +
+                               " nelze uložit: soubor by překročil největší dovolenou velikost\n");
+    EXPECT_EQ(ReadFile(Path("results.txt")), "old");
+    EXPECT_TRUE(fs::exists(Path("limited.rtf")));
+    for (const auto& entry : fs::directory_iterator(work_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
 TEST_F(ResultsOutput, QuietAlsoWhenTheRunStopsAtAMessage)

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/custom_matrix.h"
+#include "engine/exact_checks.h"
+#include "exact/null_space_basis.h"
 
 namespace zv {
 namespace {
@@ -90,6 +92,86 @@ TEST_F(WaterMatrix, DecimalSeparatorIsTheUsers)
     EXPECT_TRUE(ValidateCustomMatrix(session, "2, 1, -2,", ','));
     EXPECT_FALSE(ValidateCustomMatrix(session, "2. 1. -2.", ','));
     EXPECT_FALSE(ValidateCustomMatrix(session, "1 0.5 -1", ','));
+}
+
+TEST_F(WaterMatrix, BalanceIsExactInTheDecimalsAsTyped)
+{
+    // 2·(−2e20) + 2·2e20 = 0, but 2·(−(1e20 + 1)) + 2e20 ≠ 0: in doubles the
+    // odd oxygen coefficient rounds to 1e20 and would balance.
+    EXPECT_FALSE(
+        ValidateCustomMatrix(session, "-200000000000000000000 -100000000000000000001 200000000000000000000", '.'));
+    EXPECT_TRUE(
+        ValidateCustomMatrix(session, "-200000000000000000000 -100000000000000000000 200000000000000000000", '.'));
+    // The exact numbers are kept beside the doubles.
+    ASSERT_TRUE(ValidateCustomMatrix(session, "0,2 0,1 -0,2", ','));
+    EXPECT_EQ(session.customMatrixExact.Text(1, 0), "1/10");
+    EXPECT_EQ(session.customMatrix[1][0], 0.1);
+}
+
+// X, X2, X3: one element, two reactions. 0.1 X + 0.4 X2 = 0.3 X3 balances in
+// decimals, not in doubles (0.1 + 0.8 − 0.9 = 1.1e-16).
+TEST(TypedMatrix, DecimalsThatDoublesCannotBalanceAreAccepted)
+{
+    Session session;
+    CompoundTable& t = session.compounds;
+    t.elementNames[0] = "X";
+    t.elementCount = 1;
+    t.compoundCount = 3;
+    t.composition[0][0] = 1;
+    t.composition[1][0] = 2;
+    t.composition[2][0] = 3;
+    session.matrixCompoundCount = 3;
+    session.matrixReactionCount = 2;
+    EXPECT_TRUE(ValidateCustomMatrix(session, "0.1 0.4 -0.3\n2 -1 0", '.'));
+    EXPECT_FALSE(ValidateCustomMatrix(session, "0.1 0.4 -0.3\n0.2 0.8 -0.6", '.'));  // dependent
+}
+
+TEST(OfferedMatrixLines, WholeNumbersReadBackExactly)
+{
+    exact::IntegerMatrix S(6, 1);
+    S.Set(0, 0, -4);
+    S.Set(1, 0, -2111371234);      // "%4g" would cut it to -2.11137e+09
+    S.Set(2, 0, 2111370000);       // "%4g" writes 2.11137e+09, which reads back exactly
+    S.SetDouble(3, 0, 1e20);       // so does 1e+20
+    S.Set(4, 0, (1LL << 53) + 1);  // no double holds it
+    S.Set(5, 0, 0);
+    EXPECT_EQ(OfferedMatrixLines(S),
+              std::vector<std::string>{"  -4 -2111371234 2.11137e+09 1e+20 9007199254740993    0 "});
+}
+
+// The offered text of exact bases, large entries included, passes the
+// validation unchanged and means exactly the basis.
+TEST(OfferedMatrixLines, TheUnchangedOfferIsAcceptedAsTheSameMatrix)
+{
+    const std::vector<std::vector<std::vector<int>>> compositions = {
+        // elements × compounds
+        {{2, 0, 2}, {0, 2, 1}},
+        {{1073741823, 2147483646}, {1073741822, 2147483644}},
+        {{132, 0, 0, 0, 99, 0, 1, 132},
+         {0, 66, 0, 9, 0, 66, 9, 0},
+         {1452, 0, 2, 0, 1452, 0, 2, 0},
+         {187, 0, 0, 0, 187, 5, 0, 187}},
+        {{12, 0, 0, 9, 12, 13, 1}, {3, 5, 12, 0, 0, 0, 0}, {0, 6, 10, 8, 0, 7, 1}},
+    };
+    for (const auto& rows : compositions) {
+        Session session;
+        CompoundTable& t = session.compounds;
+        t.elementCount = int(rows.size());
+        t.compoundCount = int(rows[0].size());
+        for (int e = 0; e < t.elementCount; ++e)
+            for (int c = 0; c < t.compoundCount; ++c)
+                t.composition[std::size_t(c)][std::size_t(e)] = rows[std::size_t(e)][std::size_t(c)];
+        const exact::IntegerMatrix basis = exact::PrimitiveNullSpaceBasis(ExactCompositionMatrix(t));
+        session.matrixCompoundCount = t.compoundCount;
+        session.matrixReactionCount = basis.Cols();
+        std::string text;
+        for (const std::string& line : OfferedMatrixLines(basis)) text += line + "\n";
+        ASSERT_TRUE(ValidateCustomMatrix(session, text, '.')) << text;
+        EXPECT_EQ(session.customMatrixExact, exact::RationalMatrix(basis));
+        for (int c = 0; c < basis.Rows(); ++c)
+            for (int j = 0; j < basis.Cols(); ++j)
+                EXPECT_EQ(session.customMatrix[std::size_t(c)][std::size_t(j)], basis.NearestDouble(c, j));
+    }
 }
 
 }  // namespace

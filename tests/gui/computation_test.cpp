@@ -50,6 +50,16 @@ zv::StyledText EngineEquation(const QStringList& formulas, int degree, std::dequ
     return host.equation.value_or(zv::StyledText{});
 }
 
+// Water computed with the offered matrix kept ("Automaticky"); the caller
+// checks the script.
+void ComputeWater(Session& s)
+{
+    s.Fill(Water());
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
+                      ModalDriver::clickButton(QStringLiteral("Button3")));
+    Trigger(s.Window(), "Provstvpoet1");
+}
+
 }  // namespace
 
 class ComputationTest : public QObject {
@@ -63,6 +73,7 @@ private slots:
     void keyCompoundsAreMovedToTheFrontAndTheRunRestarts();
     void restartDoesNotAskAgainAboutTheUnsavedEquation();
     void cancelAtThePromptKeepsTheEarlierResults();
+    void numericalFailureKeepsTheWindowAndItsData();
     void runStopsWithItsMessage_data();
     void runStopsWithItsMessage();
 };
@@ -226,10 +237,7 @@ void ComputationTest::cancelAtThePromptKeepsTheEarlierResults()
 {
     Session s;
     MainWindow& w = s.Window();
-    s.Fill(Water());
-    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
-                      ModalDriver::clickButton(QStringLiteral("Button3")));
-    Trigger(w, "Provstvpoet1");
+    ComputeWater(s);
     ZV_VERIFY_SCRIPT(s);
     const zv::StyledText equation = EquationViewOf(w).runs();
     const auto results = ResultsViewOf(w).document();
@@ -243,6 +251,60 @@ void ComputationTest::cancelAtThePromptKeepsTheEarlierResults()
     QCOMPARE(EquationViewOf(w).runs(), equation);
     QCOMPARE(ResultsViewOf(w).document(), results);
     QVERIFY(EquationViewOf(w).isModified());
+}
+
+// A typed matrix of subnormal numbers balances exactly, but the inverse of its
+// key block (−1e323) is no double: the run stops with a box naming the
+// failure, and the window keeps its fields, equation and results.
+void ComputationTest::numericalFailureKeepsTheWindowAndItsData()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    w.show();
+    ComputeWater(s);
+    ZV_VERIFY_SCRIPT(s);
+    const zv::StyledText equation = EquationViewOf(w).runs();
+    const auto results = ResultsViewOf(w).document();
+    const int resultsNumber = w.documents().resultsNumber();
+    const QStringList fields = s.Fields();
+
+    SeenBox failure;
+    s.Driver().expect(
+        QStringLiteral("prompt"),
+        ModalDriver::messageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
+        ModalDriver::clickStandard(QMessageBox::No));
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* d) {
+        Child<QPlainTextEdit>(Dialog(w, "StMatice"), "Matice").setPlainText(QStringLiteral("-1e-323 -5e-324 1e-323"));
+        ModalDriver::clickButton(QStringLiteral("Button4"))(d);
+    });
+    s.Driver().expect(QStringLiteral("failure"), ModalDriver::named(QStringLiteral("Chyba")),
+                      Record(failure, ModalDriver::clickStandard(QMessageBox::Ok)));
+    Trigger(w, "Provstvpoet1");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(
+        failure.text,
+        QStringLiteral("Výpočet skončil numerickou chybou: prvky inverzní matice jsou mimo rozsah čísel v plovoucí "
+                       "čárce (inverse matrix out of the range of doubles).\nVzorce, dosavadní rovnice i "
+                       "mezivýsledky zůstaly beze změny."));
+    QVERIFY(w.isVisible());
+    QCOMPARE(s.Fields(), fields);
+    QCOMPARE(EquationViewOf(w).runs(), equation);
+    QVERIFY(EquationViewOf(w).isModified());
+    QCOMPARE(ResultsViewOf(w).document(), results);
+    QCOMPARE(w.documents().resultsNumber(), resultsNumber);  // the same document, not a new one to save
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    // The window goes on computing.
+    s.Driver().expect(
+        QStringLiteral("prompt again"),
+        ModalDriver::messageBoxWithText(QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?")),
+        ModalDriver::clickStandard(QMessageBox::No));
+    s.Driver().expect(QStringLiteral("matrix again"), ModalDriver::named(QStringLiteral("StMatice")),
+                      ModalDriver::clickButton(QStringLiteral("Button3")));
+    Trigger(w, "Provstvpoet1");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(EquationViewOf(w).runs(), equation);
+    QVERIFY(ResultsViewOf(w).document() != results);
 }
 
 void ComputationTest::runStopsWithItsMessage_data()

@@ -23,20 +23,6 @@
 using namespace zv::gui;
 using namespace zv::gui::testing;
 
-namespace {
-
-// The captions of the visible recent-file entries of the "Soubor" menu.
-QStringList RecentEntries(const MainWindow& w)
-{
-    QStringList entries;
-    for (QAction* action : Child<QMenu>(w, QStringLiteral("File1")).actions())
-        if (action->objectName().startsWith(QStringLiteral("Nedavny")) && action->isVisible())
-            entries << action->text();
-    return entries;
-}
-
-}  // namespace
-
 class ConventionsTest : public QObject {
     Q_OBJECT
 
@@ -353,7 +339,9 @@ void ConventionsTest::recentListThatIsGoneLeavesTheMenu()
                       Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "Nedavny2");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(box.text, QStringLiteral("Cannot open file %1.").arg(s.Path(QStringLiteral("a.txt"))));
+    QCOMPARE(
+        box.text,
+        QStringLiteral("Soubor %1 nelze otevřít: soubor nebo složka neexistuje.").arg(s.Path(QStringLiteral("a.txt"))));
     QCOMPARE(RecentEntries(w), QStringList{QStringLiteral("&1 b.txt")});
     // A recent list replaces an unsaved equation only after the question.
     w.PublishEquation({{"J", zv::VerticalPosition::Baseline, true, false}});

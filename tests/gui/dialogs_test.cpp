@@ -1,6 +1,10 @@
 // The custom matrix dialog and the vector exclusion dialog on their own:
-// what each button does, what stays open and what is handed back.
+// what each button does, what stays open and what is handed back, and the
+// monomials beside the vectors; where the help window looks for its document.
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,9 +12,8 @@
 #include <QScreen>
 #include <QScrollBar>
 
-#include <QAbstractItemView>
-
 #include "dialogs/custom_matrix_dialog.h"
+#include "dialogs/help_window.h"
 #include "dialogs/monomial_text.h"
 #include "dialogs/vector_exclusion_dialog.h"
 #include "gui_test_support.h"
@@ -63,6 +66,8 @@ private slots:
     void monomialTextNamesTheCompounds_data();
     void monomialTextNamesTheCompounds();
     void vectorDialogShowsEachMonomialAndFitsTheLongestVector();
+    void helpDocumentIsFoundBesideTheProgramOrInstalled_data();
+    void helpDocumentIsFoundBesideTheProgramOrInstalled();
 };
 
 void DialogsTest::matrixDialogShowsTheRequest()
@@ -355,6 +360,41 @@ void DialogsTest::vectorDialogShowsEachMonomialAndFitsTheLongestVector()
     });
     QCOMPARE(dialog.choose(items, 1, 3, compounds), 1);
     QVERIFY2(driver.allDone() && driver.problems().isEmpty(), qPrintable(driver.problems().join(u';')));
+}
+
+void DialogsTest::helpDocumentIsFoundBesideTheProgramOrInstalled_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("build tree") << true << false << QStringLiteral("bin/STHelp.rtf");
+    QTest::newRow("installed") << false << true << QStringLiteral("share/zirivorividerad/STHelp.rtf");
+    QTest::newRow("both, the one beside wins") << true << true << QStringLiteral("bin/STHelp.rtf");
+    // The message about a missing document names the installed place.
+    QTest::newRow("neither") << false << false << QStringLiteral("share/zirivorividerad/STHelp.rtf");
+}
+
+void DialogsTest::helpDocumentIsFoundBesideTheProgramOrInstalled()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, installed);
+    QFETCH(QString, expected);
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("share/zirivorividerad")));
+    auto create = [&](const QString& path) {
+        QFile file(root.filePath(path));
+        return file.open(QIODevice::WriteOnly);
+    };
+    if (beside) QVERIFY(create(QStringLiteral("bin/STHelp.rtf")));
+    if (installed) QVERIFY(create(QStringLiteral("share/zirivorividerad/STHelp.rtf")));
+    // Never the working directory, even when it holds a document.
+    const QString workingDir = QDir::currentPath();
+    QDir::setCurrent(root.path());
+    QVERIFY(create(QStringLiteral("STHelp.rtf")));
+    const QString found = HelpWindow::documentPathFor(root.filePath(QStringLiteral("bin")));
+    QDir::setCurrent(workingDir);
+    QCOMPARE(found, root.filePath(expected));
 }
 
 QTEST_MAIN(DialogsTest)

@@ -183,7 +183,8 @@ void DocumentsTest::promptGuardsEveryAction()
         QCOMPARE(w.windowTitle(), TitleFor(action == QStringLiteral("compute") ? QStringLiteral("Nová rovnice")
                                                                                : QStringLiteral("rovnice.RTF")));
     } else if (answer == QStringLiteral("yes, write failed")) {
-        QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
+        QCOMPARE(failure.text,
+                 QStringLiteral("Soubor %1 nelze uložit: soubor nebo složka neexistuje.").arg(unreachable));
     }
     // Saved: the flag is clear unless a new computation set it again.
     const bool saved = answer == QStringLiteral("yes, named, replaced") || answer == QStringLiteral("yes, unnamed, saved");
@@ -389,7 +390,7 @@ void DocumentsTest::cancelledOrFailedSaveAs()
                       Record(failure, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "SaveAs1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
+    QCOMPARE(failure.text, QStringLiteral("Soubor %1 nelze uložit: soubor nebo složka neexistuje.").arg(unreachable));
     QCOMPARE(failure.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
@@ -711,7 +712,8 @@ void DocumentsTest::typedNamesFindFilesWhateverTheCaseOfTheirExtension()
     ZV_VERIFY_SCRIPT(s);
 
     if (used.isEmpty()) {
-        QCOMPARE(box.text, QStringLiteral("Cannot open file %1.").arg(s.Path(typed + QStringLiteral(".TXT"))));
+        QCOMPARE(box.text, QStringLiteral("Soubor %1 nelze otevřít: soubor nebo složka neexistuje.")
+                               .arg(s.Path(typed + QStringLiteral(".TXT"))));
     } else if (command == QStringLiteral("Open1")) {
         QCOMPARE(s.Fields().value(0), used);
     } else {

@@ -8,10 +8,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextLayout>
 
 #include "../engine/scripted_host.h"
 #include "engine/computation_driver.h"
@@ -54,13 +50,7 @@ QString PdfText(const QString& path)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-void SelectBetween(EquationView& view, int from, int to)
-{
-    QTextCursor cursor(view.document());
-    cursor.setPosition(from);
-    cursor.setPosition(to, QTextCursor::KeepAnchor);
-    view.setTextCursor(cursor);
-}
+void SelectBetween(EquationView& view, int from, int to) { view.setSelection(from, to); }
 
 }  // namespace
 
@@ -98,8 +88,7 @@ void EquationDocumentTest::viewShowsTheLegendOfTheFieldsAfterTheExchange()
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(s.Fields().mid(0, 4),
              (QStringList{QStringLiteral("H2"), QStringLiteral("N2"), QStringLiteral("O2"), QStringLiteral("H2O")}));
-    // The raw text keeps the non-breaking spaces that the plain text turns into spaces.
-    const QStringList lines = EquationViewOf(w).document()->toRawText().split(QChar::ParagraphSeparator);
+    const QStringList lines = EquationViewOf(w).toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 4);  // J, L1, the legend and the closing empty paragraph
     QCOMPARE(lines[2], QStringLiteral("a1\u00A0=\u00A0H2, a2\u00A0=\u00A0N2, a3\u00A0=\u00A0O2, a4\u00A0=\u00A0H2O; "
                                       "stupeň polynomu p\u00A0=\u00A03"));
@@ -108,28 +97,23 @@ void EquationDocumentTest::viewShowsTheLegendOfTheFieldsAfterTheExchange()
 
 void EquationDocumentTest::legendNeverBreaksBetweenANameAndItsValue()
 {
-    Session s;
-    MainWindow& w = s.Window();
-    w.PublishEquation(WaterEquation());
-    // The view's document laid out at every width from one where "a₃ = H2O;"
-    // just fits to one where the legend needs two lines.
-    const std::unique_ptr<QTextDocument> document(EquationViewOf(w).document()->clone());
-    const QTextBlock legend = document->findBlockByNumber(2);
-    QVERIFY(legend.text().startsWith(QStringLiteral("a1")));
+    // The view (whose line breaking printing and the PDF share) at every width
+    // from one where "a₃ = H2O;" just fits to one where the legend needs two lines.
+    EquationView view;
+    view.setRuns(WaterEquation());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
     int breaks = 0;
     for (int width = 120; width <= 500; width += 4) {
-        document->setTextWidth(width);
-        document->size();  // lays the document out
-        const QTextLayout* layout = legend.layout();
-        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            QString before = legend.text().left(line.textStart() + line.textLength());
+        view.resize(width, 300);
+        for (int i = 0; i + 1 < view.lineCount(); ++i) {
+            QString before = view.lineText(i);
             while (before.endsWith(u' ')) before.chop(1);  // where a line may break
-            const QString after = legend.text().mid(line.textStart() + line.textLength());
+            const QString after = view.lineText(i + 1);
             QVERIFY2(!before.endsWith(u'=') && !before.endsWith(QChar::Nbsp) && !after.startsWith(u'=') &&
                          !after.startsWith(QChar::Nbsp),
                      qPrintable(QStringLiteral("%1 | %2 at %3").arg(before, after).arg(width)));
-            ++breaks;
+            if (before.contains(QStringLiteral("a1")) || after.contains(QStringLiteral("polynomu"))) ++breaks;
         }
     }
     QVERIFY(breaks > 20);  // the widths did make the legend break
@@ -306,7 +290,7 @@ void EquationDocumentTest::failedExportIsReported()
                       Record(failure, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "ExportPDF");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(failure.text, QStringLiteral("Cannot create file %1.").arg(unreachable));
+    QCOMPARE(failure.text, QStringLiteral("Soubor %1 nelze uložit: soubor nebo složka neexistuje.").arg(unreachable));
     QVERIFY(QDir(s.dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).isEmpty());
 }
 

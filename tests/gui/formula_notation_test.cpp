@@ -3,7 +3,6 @@
 // again, and an ionic computation through the window.
 #include <QCheckBox>
 #include <QPushButton>
-#include <QSettings>
 
 #include "engine/computation_driver.h"
 #include "gui_test_support.h"
@@ -27,6 +26,10 @@ void SetNotation(Session& s, bool extended, const QString& button, bool* shownCh
     Trigger(w, "Nastaven1");
 }
 
+// H+ refused by the classic notation, with the way to the extended one.
+const QString kRefusedIon = QStringLiteral(
+    "Sloučenina č. 2 je chybná (Neplatný znak)\nIonty, závorky a hydráty: zapněte Rozšířený zápis vzorců v Nastavení.");
+
 }  // namespace
 
 class FormulaNotationTest : public QObject {
@@ -37,6 +40,7 @@ private slots:
     void stornoKeepsTheNotation();
     void switchingMakesTheFormulasBeCheckedAgain();
     void ionicComputationShowsTheChargeRow();
+    void loadingIonsOffersTheExtendedNotation();
 };
 
 void FormulaNotationTest::switchIsOffAtFirstAndRememberedForTheNextStart()
@@ -53,7 +57,7 @@ void FormulaNotationTest::switchIsOffAtFirstAndRememberedForTheNextStart()
     QVERIFY(!shownChecked);
     QVERIFY(w.session().notation == zv::FormulaNotation::Extended);
     QCOMPARE(w.session().polynomialDegree, 2);
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
+    QCOMPARE(StoredSetting(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
 
     // The next start reads the notation back and shows it; the degree starts at 2 again.
     MainWindow next(QStringLiteral(ZV_HELP_FILE));
@@ -63,7 +67,7 @@ void FormulaNotationTest::switchIsOffAtFirstAndRememberedForTheNextStart()
     SetNotation(s, false, QStringLiteral("OK"), &shownChecked);
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(shownChecked);
-    QCOMPARE(QSettings().value(QStringLiteral("MainWindow/extendedNotation")).toBool(), false);
+    QCOMPARE(StoredSetting(QStringLiteral("MainWindow/extendedNotation")).toBool(), false);
     MainWindow third(QStringLiteral(ZV_HELP_FILE));
     QVERIFY(third.session().notation == zv::FormulaNotation::Classic);
 }
@@ -75,7 +79,7 @@ void FormulaNotationTest::stornoKeepsTheNotation()
     SetNotation(s, true, QStringLiteral("Cancel"));
     ZV_VERIFY_SCRIPT(s);
     QVERIFY(w.session().notation == zv::FormulaNotation::Classic);
-    QVERIFY(!QSettings().contains(QStringLiteral("MainWindow/extendedNotation")));
+    QVERIFY(!StoredSetting(QStringLiteral("MainWindow/extendedNotation")).isValid());
 }
 
 void FormulaNotationTest::switchingMakesTheFormulasBeCheckedAgain()
@@ -89,7 +93,7 @@ void FormulaNotationTest::switchingMakesTheFormulasBeCheckedAgain()
                       Record(refused, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "Kontroladat1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(refused.text, QStringLiteral("Sloučenina č. 2 je chybná (Neplatný znak)"));
+    QCOMPARE(refused.text, kRefusedIon);
 
     SetNotation(s, true, QStringLiteral("OK"));
     s.Driver().expect(QStringLiteral("confirmation"), ModalDriver::named(QStringLiteral("DataVPoradku")),
@@ -106,7 +110,7 @@ void FormulaNotationTest::switchingMakesTheFormulasBeCheckedAgain()
                       Record(refused, ModalDriver::clickStandard(QMessageBox::Ok)));
     Trigger(w, "Provstvpoet1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(refused.text, QStringLiteral("Sloučenina č. 2 je chybná (Neplatný znak)"));
+    QCOMPARE(refused.text, kRefusedIon);
 
     // Confirming the dialog without a change keeps the check.
     SetNotation(s, true, QStringLiteral("OK"));
@@ -135,6 +139,46 @@ void FormulaNotationTest::ionicComputationShowsTheChargeRow()
     ResultsViewOf(w).document()->ForEachLine([&](std::string_view l) { lines.emplace_back(l); });
     QVERIFY(std::find(lines.begin(), lines.end(), "2. náboj    3  -1  2") != lines.end());
     QCOMPARE(w.session().matrixReactionCount, 1);
+}
+
+void FormulaNotationTest::loadingIonsOffersTheExtendedNotation()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    WriteBytes(s.Path(QStringLiteral("ionty.txt")), "H2O\r\nH+\r\nOH-\r\n");
+    WriteBytes(s.Path(QStringLiteral("voda.txt")), "H2\r\nO2\r\nH2O\r\n");
+
+    // "Ne" keeps the classic notation; the fields hold the list all the same.
+    SeenBox asked;
+    s.Driver().expect(QStringLiteral("question"), ModalDriver::named(QStringLiteral("ZapnoutRozsirenyZapis")),
+                      Record(asked, ModalDriver::clickStandard(QMessageBox::No)));
+    s.fileAnswers << s.Path(QStringLiteral("ionty.txt"));
+    Trigger(w, "Open1");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(asked.text, QStringLiteral("Seznam obsahuje ionty, závorky nebo hydráty, které čte jen rozšířený zápis "
+                                        "vzorců. Zapnout Rozšířený zápis vzorců?"));
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QVERIFY(w.session().notation == zv::FormulaNotation::Classic);
+    QCOMPARE(s.Fields().mid(0, 3), (QStringList{QStringLiteral("H2O"), QStringLiteral("H+"), QStringLiteral("OH-")}));
+
+    // "Ano" switches it on and remembers it for the next start.
+    s.Driver().expect(QStringLiteral("question"), ModalDriver::named(QStringLiteral("ZapnoutRozsirenyZapis")),
+                      ModalDriver::clickStandard(QMessageBox::Yes));
+    s.fileAnswers << s.Path(QStringLiteral("ionty.txt"));
+    Trigger(w, "Open1");
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(w.session().notation == zv::FormulaNotation::Extended);
+    QVERIFY(!w.session().dataChecked);
+    QCOMPARE(StoredSetting(QStringLiteral("MainWindow/extendedNotation")).toBool(), true);
+
+    // With the extended notation on, and for a list the classic notation reads, nothing is asked.
+    s.fileAnswers << s.Path(QStringLiteral("ionty.txt"));
+    Trigger(w, "Open1");
+    SetNotation(s, false, QStringLiteral("OK"));
+    s.fileAnswers << s.Path(QStringLiteral("voda.txt"));
+    Trigger(w, "Open1");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(s.Fields().value(0), QStringLiteral("H2"));
 }
 
 QTEST_MAIN(FormulaNotationTest)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStringList>
@@ -20,6 +21,7 @@
 #include "app/equation_view.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
+#include "app/settings_store.h"
 #include "modal_driver/modal_driver.h"
 
 namespace zv::gui::testing {
@@ -132,12 +134,7 @@ public:
 
     // The program's settings of this session live in its own folder, never
     // in the user's: a window made later in the same session reads them back.
-    void IsolateSettings() const
-    {
-        QCoreApplication::setOrganizationName(QStringLiteral("zirivorividerad-test"));
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath(QStringLiteral("settings")));
-    }
+    void IsolateSettings() const { SetSettingsFilePath(dir.filePath(QStringLiteral("settings/zirivorividerad.conf"))); }
 
     // Every scripted window came and nothing else did.
     bool ScriptDone(QString& why) const
@@ -197,6 +194,22 @@ inline void WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
+}
+
+// A value the program keeps in its settings file, as its next start reads it.
+inline QVariant StoredSetting(const QString& key)
+{
+    return QSettings(SettingsFilePath(), QSettings::IniFormat).value(key);
+}
+
+// The captions of the visible recent-file entries of the "Soubor" menu.
+inline QStringList RecentEntries(const MainWindow& w)
+{
+    QStringList entries;
+    for (QAction* action : Child<QMenu>(w, QStringLiteral("File1")).actions())
+        if (action->objectName().startsWith(QStringLiteral("Nedavny")) && action->isVisible())
+            entries << action->text();
+    return entries;
 }
 
 }  // namespace zv::gui::testing

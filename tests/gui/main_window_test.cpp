@@ -184,7 +184,6 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
     QVERIFY(w.width() >= w.minimumWidth() && w.height() >= w.minimumHeight());
     QVERIFY(EquationViewOf(w).isVisible());
     QVERIFY(!ResultsViewOf(w).isVisible());
-    QVERIFY(EquationViewOf(w).isReadOnly());
     QVERIFY(EquationViewOf(w).toPlainText().isEmpty());
     QVERIFY(!EquationViewOf(w).isModified());
     QCOMPARE(ResultsViewOf(w).lineCount(), qint64(0));
@@ -430,8 +429,6 @@ void MainWindowTest::helpDocumentIsLoadedFromItsFile()
     QTextCursor found = Child<QTextEdit>(Dialog(w, "NapovedaST"), "Helpik").document()->find(QStringLiteral("210"));
     QVERIFY(!found.isNull());
     QCOMPARE(found.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
-    // Looked up beside the executable, not in the working directory.
-    QCOMPARE(HelpWindow::defaultDocumentPath(), QCoreApplication::applicationDirPath() + QStringLiteral("/STHelp.rtf"));
 }
 
 void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
@@ -444,7 +441,7 @@ void MainWindowTest::missingHelpDocumentIsReportedAndStartGoesOn()
                   Record(box, ModalDriver::clickStandard(QMessageBox::Ok)));
     MainWindow w(missing);
     QVERIFY2(driver.allDone(), qPrintable(driver.problems().join(u';')));
-    QCOMPARE(box.text, QStringLiteral("Cannot open file %1.").arg(missing));
+    QCOMPARE(box.text, QStringLiteral("Soubor %1 nelze otevřít: soubor nebo složka neexistuje.").arg(missing));
     QCOMPARE(box.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -472,11 +469,11 @@ void MainWindowTest::errorEscapingACommandIsShownAndTheProgramGoesOn()
     Trigger(w, "Open1");
     Trigger(w, "Open1");
     ZV_VERIFY_SCRIPT(s);
-    QCOMPARE(first.text, QStringLiteral("Cannot open file %1.").arg(missing));
+    QCOMPARE(first.text, QStringLiteral("Soubor %1 nelze otevřít: soubor nebo složka neexistuje.").arg(missing));
     QCOMPARE(first.caption, QStringLiteral("Zirivorividerad evarivo"));
     QCOMPARE(first.icon, QMessageBox::Critical);
     // A name typed without extension means the ".TXT" file.
-    QCOMPARE(second.text, QStringLiteral("Cannot open file %1.TXT.").arg(typed));
+    QCOMPARE(second.text, QStringLiteral("Soubor %1.TXT nelze otevřít: soubor nebo složka neexistuje.").arg(typed));
     QCOMPARE(s.Fields().mid(0, 3), (QStringList{QStringLiteral("H2"), QStringLiteral("O2"), QString()}));
 
     // The window goes on working.
@@ -490,7 +487,7 @@ void MainWindowTest::finalPeriodRule_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << QStringLiteral("Stream write error") << QStringLiteral("Stream write error.");
+    QTest::newRow("letter") << QStringLiteral("na disku není místo") << QStringLiteral("na disku není místo.");
     QTest::newRow("period") << QStringLiteral("Done.") << QStringLiteral("Done.");
     QTest::newRow("exclamation") << QStringLiteral("Stop!") << QStringLiteral("Stop!");
     QTest::newRow("parenthesis") << QStringLiteral("(x)") << QStringLiteral("(x)");

@@ -3,11 +3,13 @@
 #include "io/compound_list_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "io/file_io.h"
@@ -173,8 +175,34 @@ TEST_F(CompoundListFileOnDisk, MissingFileCannotBeOpened)
         LoadCompoundList(path);
         FAIL() << "no error";
     } catch (const FileError& error) {
-        EXPECT_EQ(std::string(error.what()), "Cannot open file " + path);
+        EXPECT_EQ(std::string(error.what()), "Soubor " + path + " nelze otevřít: soubor nebo složka neexistuje");
     }
+}
+
+// The desktop program reads regular files only: a FIFO without a writer, a
+// device or a link to one is refused at once instead of blocking or filling
+// the memory. The command line reads a pipe as before.
+TEST_F(CompoundListFileOnDisk, OnlyRegularFilesWhereTheCallerAsksForThem)
+{
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", Path("zero-link"));
+    std::filesystem::create_symlink(Path("fifo"), Path("fifo-link"));
+    std::ofstream(Path("real.txt")) << "H2\r\nO2\r\n";
+    std::filesystem::create_symlink(Path("real.txt"), Path("real-link"));
+    for (const std::string& refused : {Path("fifo"), Path("fifo-link"), Path("zero-link"), std::string("/dev/null")}) {
+        SCOPED_TRACE(refused);
+        try {
+            LoadCompoundList(refused, FileKinds::RegularOnly);
+            ADD_FAILURE() << "no error";
+        } catch (const FileError& error) {
+            EXPECT_EQ(std::string(error.what()), "Soubor " + refused + " není obyčejný soubor");
+        }
+    }
+    EXPECT_EQ(LoadCompoundList(Path("real-link"), FileKinds::RegularOnly).fields, MakeFields({"H2", "O2"}));
+
+    std::thread writer([&] { std::ofstream(Path("fifo")) << "H2O\n"; });
+    EXPECT_EQ(LoadCompoundList(Path("fifo")).fields, MakeFields({"H2O"}));
+    writer.join();
 }
 
 }  // namespace

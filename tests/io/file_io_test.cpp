@@ -18,52 +18,18 @@
 #include <thread>
 
 #include "io/compound_list_file.h"
+#include "io/save_signals.h"
+#include "io/temporary_file.h"
+#include "io_test_support.h"
 
 namespace zv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileIoTest : public ::testing::Test {
+class FileIoTest : public test::ScratchFolder {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() /
-               ("zv_file_io_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override
-    {
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir_);
-    }
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    static void Write(const std::string& path, const std::string& content)
-    {
-        std::ofstream(path, std::ios::binary) << content;
-    }
-    // Names in the directory: a failed save must not leave a temporary file.
-    std::vector<std::string> Entries() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    template <class F>
-    static std::string ErrorOf(F&& action)
-    {
-        try {
-            action();
-        } catch (const FileError& error) {
-            return error.what();
-        }
-        return "no error";
-    }
-
-    fs::path dir_;
+    FileIoTest() : ScratchFolder("zv_file_io_") {}
 };
 
 TEST_F(FileIoTest, ReadsWholeFileWithAnyBytes)
@@ -80,8 +46,12 @@ TEST_F(FileIoTest, ReadsWholeFileWithAnyBytes)
 
 TEST_F(FileIoTest, ReadingMissingFileOrDirectoryFails)
 {
-    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(Path("missing")); }), "Cannot open file " + Path("missing"));
-    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(dir_.string()); }), "Cannot open file " + dir_.string());
+    for (FileKinds kinds : {FileKinds::Any, FileKinds::RegularOnly}) {
+        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(Path("missing"), kInputFileLimit, kinds); }),
+                  "Soubor " + Path("missing") + " nelze otevřít: soubor nebo složka neexistuje");
+        EXPECT_EQ(ErrorOf([&] { ReadWholeFile(dir_.string(), kInputFileLimit, kinds); }),
+                  "Soubor " + dir_.string() + " nelze otevřít: je to složka");
+    }
 }
 
 TEST_F(FileIoTest, CreatesAndReplacesFiles)
@@ -127,24 +97,84 @@ TEST_F(FileIoTest, SymbolicLinkStaysAndItsTargetIsReplaced)
     EXPECT_EQ(ReadWholeFile(Path("real.txt")), "new");
 }
 
+// A dangling link creates the file it points to, as editors do; where that
+// file cannot be made, the link stays as it was.
+TEST_F(FileIoTest, DanglingLinkCreatesTheFileItPointsTo)
+{
+    fs::create_directory(Path("sub"));
+    fs::create_symlink("sub/new.txt", Path("link.txt"));
+    SaveFileAtomically(Path("link.txt"), std::string("new"));
+    EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+    EXPECT_EQ(ReadWholeFile(Path("sub/new.txt")), "new");
+
+    fs::create_symlink("nowhere/x.txt", Path("lost.txt"));
+    EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(Path("lost.txt"), std::string("x")); }),
+              "Soubor " + Path("lost.txt") + " nelze uložit: soubor nebo složka neexistuje");
+    EXPECT_TRUE(fs::is_symlink(Path("lost.txt")));
+    fs::create_symlink("loop.txt", Path("loop.txt"));
+    EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(Path("loop.txt"), std::string("x")); }),
+              "Soubor " + Path("loop.txt") + " nelze uložit: příliš mnoho symbolických odkazů");
+}
+
+// A name of a descriptor writes through it from where it stands, also when a
+// regular file lies behind it: what the shell's >> or > put there stays.
+TEST_F(FileIoTest, DescriptorTargetsAreWrittenThroughNeverReplaced)
+{
+    const std::string log = Path("log.txt");
+    Write(log, "OLD\n");
+    struct stat before;
+    ASSERT_EQ(::stat(log.c_str(), &before), 0);
+    const int appending = ::open(log.c_str(), O_WRONLY | O_APPEND);
+    SaveFileAtomically("/dev/fd/" + std::to_string(appending), std::string("latex\n"));
+    fs::create_symlink("/proc/self/fd/" + std::to_string(appending), Path("link"));
+    SaveFileAtomically(Path("link"), std::string("rtf\n"));
+    ::close(appending);
+    EXPECT_EQ(ReadWholeFile(log), "OLD\nlatex\nrtf\n");
+    struct stat after;
+    ASSERT_EQ(::stat(log.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_TRUE(fs::is_symlink(Path("link")));
+
+    const int truncated = ::open(log.c_str(), O_WRONLY | O_TRUNC);
+    ASSERT_EQ(::write(truncated, "results\n", 8), 8);
+    SaveFileAtomically("/proc/self/fd/" + std::to_string(truncated), std::string("equation\n"));
+    ::close(truncated);
+    EXPECT_EQ(ReadWholeFile(log), "results\nequation\n");
+
+    const int readOnly = ::open(log.c_str(), O_RDONLY);
+    const int closed = ::dup(readOnly);
+    ::close(closed);
+    for (int fd : {readOnly, closed}) {
+        const std::string name = "/dev/fd/" + std::to_string(fd);
+        EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(name, std::string("x")); }),
+                  "Soubor " + name + " nelze uložit: popisovač souboru není otevřen pro tuto činnost");
+    }
+    ::close(readOnly);
+    EXPECT_EQ(ReadWholeFile(log), "results\nequation\n");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"link", "log.txt"}));
+}
+
 TEST_F(FileIoTest, UncreatableFileIsReportedAndNothingChanges)
 {
     const std::string noDir = Path("no/such/dir/out.txt");
-    EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(noDir, std::string("x")); }), "Cannot create file " + noDir);
+    EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(noDir, std::string("x")); }),
+              "Soubor " + noDir + " nelze uložit: soubor nebo složka neexistuje");
 
     fs::create_directory(Path("sub"));
-    EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(Path("sub"), std::string("x")); }), "Cannot create file " + Path("sub"));
+    EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(Path("sub"), std::string("x")); }),
+              "Soubor " + Path("sub") + " nelze uložit: je to složka");
     EXPECT_TRUE(fs::is_directory(Path("sub")));
 
     // A directory where nobody can create files, root included.
     const std::string inProc = "/proc/self/zv_out.txt";
-    EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(inProc, std::string("x")); }), "Cannot create file " + inProc);
+    EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(inProc, std::string("x")); }),
+              "Soubor " + inProc + " nelze uložit: soubor nebo složka neexistuje");
 
     if (::geteuid() != 0) {  // root may write anywhere else
         Write(Path("readonly.txt"), "old");
         fs::permissions(Path("readonly.txt"), fs::perms::owner_read);
         EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(Path("readonly.txt"), std::string("new")); }),
-                  "Cannot create file " + Path("readonly.txt"));
+                  "Soubor " + Path("readonly.txt") + " nelze uložit: přístup byl odepřen");
         EXPECT_EQ(ReadWholeFile(Path("readonly.txt")), "old");
     }
 }
@@ -165,7 +195,7 @@ TEST_F(FileIoTest, WriterFailureKeepsOldFile)
 
 // A real failing write: the file size limit makes write() fail part-way, as a
 // full disk would.
-TEST_F(FileIoTest, FailedWriteIsStreamWriteErrorAndKeepsOldFile)
+TEST_F(FileIoTest, FailedWriteIsReportedWithItsReasonAndKeepsOldFile)
 {
     const std::string path = Path("big.txt");
     Write(path, "old content");
@@ -185,8 +215,9 @@ TEST_F(FileIoTest, FailedWriteIsStreamWriteErrorAndKeepsOldFile)
 
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(error, "Stream write error");
-    EXPECT_EQ(errorInOnePiece, "Stream write error");
+    const std::string tooLarge = "Soubor " + path + " nelze uložit: soubor by překročil největší dovolenou velikost";
+    EXPECT_EQ(error, tooLarge);
+    EXPECT_EQ(errorInOnePiece, tooLarge);
     EXPECT_EQ(ReadWholeFile(path), "old content");
     EXPECT_EQ(Entries(), std::vector<std::string>{"big.txt"});
 }
@@ -225,7 +256,7 @@ TEST_F(FileIoTest, DeviceTargetIsWrittenNotReplaced)
         unsigned minor;  // of the memory devices, major 1
         const char* error;
     };
-    const DeviceCase cases[] = {{"null", 3, "no error"}, {"full", 7, "Stream write error"}};
+    const DeviceCase cases[] = {{"null", 3, ""}, {"full", 7, " nelze uložit: na disku není místo"}};
     for (const DeviceCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Nodes of our own, so that a fault cannot touch the system's /dev.
@@ -234,7 +265,8 @@ TEST_F(FileIoTest, DeviceTargetIsWrittenNotReplaced)
         const int probe = ::open(node.c_str(), O_WRONLY);
         if (probe < 0) GTEST_SKIP() << "device nodes cannot be opened here";
         ::close(probe);
-        EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(node, std::string(100000, 'd')); }), c.error);
+        const std::string expected = *c.error ? "Soubor " + node + c.error : "no error";
+        EXPECT_EQ(ErrorOf([&] { SaveFileAtomically(node, std::string(100000, 'd')); }), expected);
         struct stat info;
         ASSERT_EQ(::stat(node.c_str(), &info), 0);
         EXPECT_TRUE(S_ISCHR(info.st_mode));
@@ -276,22 +308,6 @@ TEST_F(FileIoTest, ReplacedFileKeepsOwnerGroupAndMode)
     EXPECT_EQ(Entries(), std::vector<std::string>{"theirs.txt"});
 }
 
-// Runs action as an ordinary user (root gives up its rights in a child
-// process, since it may write anywhere); true when it returned true.
-template <class F>
-bool AsOrdinaryUser(F&& action)
-{
-    if (::geteuid() != 0) return action();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const bool ok = ::setgid(65534) == 0 && ::setuid(65534) == 0 && action();
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // A writable file in a folder where no new file can be made: written in
 // place, as a plain write would; a new file there is still refused.
 TEST_F(FileIoTest, WritableFileInALockedFolderIsWrittenInPlace)
@@ -301,18 +317,18 @@ TEST_F(FileIoTest, WritableFileInALockedFolderIsWrittenInPlace)
     fs::create_directory(folder);
     Write(file, "old content");
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
-        ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(folder.c_str(), test::kOrdinaryUser, test::kOrdinaryUser), 0);
+        ASSERT_EQ(::chown(file.c_str(), test::kOrdinaryUser, test::kOrdinaryUser), 0);
     }
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    EXPECT_TRUE(AsOrdinaryUser([&] {
+    EXPECT_TRUE(test::AsOrdinaryUser([&] {
         SaveFileAtomically(file, std::string("new"));
         return ReadWholeFile(file) == "new";
     }));
-    EXPECT_TRUE(AsOrdinaryUser([&] {
+    EXPECT_TRUE(test::AsOrdinaryUser([&] {
         return ErrorOf([&] { SaveFileAtomically(Path("locked/fresh.txt"), std::string("x")); }) ==
-               "Cannot create file " + Path("locked/fresh.txt");
+               "Soubor " + Path("locked/fresh.txt") + " nelze uložit: přístup byl odepřen";
     }));
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(ReadWholeFile(file), "new");
@@ -320,22 +336,25 @@ TEST_F(FileIoTest, WritableFileInALockedFolderIsWrittenInPlace)
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
 
-// A signal that ends the process in the middle of a large save: the old file
-// stays and no temporary file is left behind.
-TEST_F(FileIoTest, SignalDuringALargeSaveLeavesNoTemporaryFile)
+// A signal that ends the process in the middle of a save: the old file
+// stays and no temporary file is left behind, whichever signal it is.
+TEST_F(FileIoTest, SignalDuringASaveLeavesNoTemporaryFile)
 {
     const std::string path = Path("big.txt");
     Write(path, "old content");
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGRTMIN}) {
         SCOPED_TRACE(strsignal(signal));
         EXPECT_EXIT(
             {
+                rlimit noCore;
+                noCore.rlim_cur = noCore.rlim_max = 0;  // SIGQUIT and SIGXFSZ would dump core
+                ::setrlimit(RLIMIT_CORE, &noCore);
                 std::signal(signal, SIG_DFL);  // as in a program that does not handle it
                 SaveFileAtomically(path, [signal](std::ostream& out) {
-                    const std::string piece(1 << 20, 'b');
-                    for (int i = 0; i < 256; ++i) {
+                    const std::string piece(1 << 16, 'b');
+                    for (int i = 0; i < 64; ++i) {
                         out.write(piece.data(), std::streamsize(piece.size()));
-                        if (i == 64) ::raise(signal);
+                        if (i == 16) ::raise(signal);
                     }
                 });
             },
@@ -343,6 +362,50 @@ TEST_F(FileIoTest, SignalDuringALargeSaveLeavesNoTemporaryFile)
         EXPECT_EQ(ReadWholeFile(path), "old content");
         EXPECT_EQ(Entries(), std::vector<std::string>{"big.txt"});
     }
+}
+
+// A child made by fork inherits the handler, but the temporary files are its
+// parent's: a signal that ends the child leaves them to the parent.
+TEST_F(FileIoTest, AChildEndedByASignalLeavesItsParentsTemporaryFile)
+{
+    SaveFolder folder;
+    ASSERT_TRUE(folder.Open(dir_.string()));
+    TemporaryFile temporary;
+    ASSERT_TRUE(temporary.Create(folder, 0600));
+    EXPECT_EXIT(::raise(SIGTERM), ::testing::KilledBySignal(SIGTERM), "");
+    EXPECT_EQ(Entries().size(), 1u);
+    temporary.Remove();
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
+}
+
+// With the write signals turned into errors, a closed pipe and the file
+// size limit are failures of the save with their reason, and the temporary
+// file goes. Returns the number of the first check that failed.
+int SaveIntoAClosedPipeAndBeyondTheSizeLimit(const std::string& big)
+{
+    TurnWriteSignalsIntoErrors();
+    int ends[2];
+    if (::pipe(ends) != 0) return 1;
+    ::close(ends[0]);
+    const std::string pipe = "/dev/fd/" + std::to_string(ends[1]);
+    if (test::ScratchFolder::ErrorOf([&] { SaveFileAtomically(pipe, std::string(100, 'p')); }) !=
+        "Soubor " + pipe + " nelze uložit: čtenář roury skončil")
+        return 2;
+    rlimit small;
+    ::getrlimit(RLIMIT_FSIZE, &small);
+    small.rlim_cur = 20000;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    if (test::ScratchFolder::ErrorOf([&] { SaveFileAtomically(big, std::string(30000, 'b')); }) !=
+        "Soubor " + big + " nelze uložit: soubor by překročil největší dovolenou velikost")
+        return 3;
+    return 0;
+}
+
+TEST_F(FileIoTest, WriteSignalsBecomeFailuresWithTheirReason)
+{
+    EXPECT_EXIT(std::_Exit(SaveIntoAClosedPipeAndBeyondTheSizeLimit(Path("big.txt"))), ::testing::ExitedWithCode(0),
+                "");
+    EXPECT_EQ(Entries(), std::vector<std::string>{});
 }
 
 TEST_F(FileIoTest, CancelledSaveKeepsTheOldFileAndLeavesNothing)

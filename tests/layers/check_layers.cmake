@@ -1,12 +1,14 @@
-# Fails when a source file includes from a folder above its own, or when a
-# core or command-line file includes a Qt header.
+# Fails when a source file includes from a folder above its own, when a core
+# or command-line file includes a Qt header, or when a file outside the exact
+# layer includes FLINT, GMP or MPFR (or the exact layer's own header of FLINT
+# types).
 #   cmake -DSRC_DIR=<repo>/src -P check_layers.cmake
 #
 # Layers from the bottom up: a folder may include from its own folder and
 # from any folder before it. The command line sits beside the desktop folders,
 # on the core, and takes from rich_text only the interface of the PDF module,
 # a header without Qt.
-set(core_layers numeric chem report io rtf engine)
+set(core_layers numeric exact chem report io rtf engine)
 set(desktop_layers rich_text gui_support dialogs app)
 
 if(NOT SRC_DIR)
@@ -37,6 +39,9 @@ foreach(layer ${layer_order} cli)
       file(RELATIVE_PATH shown ${SRC_DIR} ${file})
       if(qt_free AND header MATCHES "^Q[A-Za-z]*(/|$)")
         list(APPEND problems "${shown}: includes the Qt header <${header}>")
+      endif()
+      if(NOT layer STREQUAL "exact" AND header MATCHES "^(flint/|gmp|mpfr|exact/flint_impl\\.h)")
+        list(APPEND problems "${shown}: includes <${header}>, which only the exact layer may")
       endif()
       if(header MATCHES "^([a-z_]+)/")
         set(folder ${CMAKE_MATCH_1})

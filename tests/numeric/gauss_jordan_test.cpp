@@ -4,6 +4,7 @@
 
 #include "matrix_helpers.h"
 #include "numeric/gauss_jordan.h"
+#include "numeric/numeric_error.h"
 
 namespace zv {
 namespace {
@@ -96,12 +97,7 @@ TEST(Gaussj, InvertsAGeneralMatrix)
         }
 }
 
-const char* const kSingularMessage =
-    "Numerical Recipes run-time error\\.\\.\\.\n"
-    "gaussj: Singular Matrix\n"
-    "\\.\\.\\.now exiting to system\\.\\.\\.\n";
-
-TEST(GaussjDeathTest, ExactlySingularMatrixEndsTheProcess)
+TEST(Gaussj, ExactlySingularMatrixIsReportedToTheCaller)
 {
     const NRMat<double> cases[] = {
         Mat({{1, 2}, {2, 4}}),  // the second pivot becomes exactly 0
@@ -110,7 +106,13 @@ TEST(GaussjDeathTest, ExactlySingularMatrixEndsTheProcess)
     for (const NRMat<double>& c : cases) {
         NRMat<double> a = c;
         NRMat<double> b(a.Rows(), 1);
-        EXPECT_EXIT(gaussj(a, b), ::testing::ExitedWithCode(1), kSingularMessage);
+        try {
+            gaussj(a, b);
+            ADD_FAILURE() << "no error for a singular matrix";
+        } catch (const NumericError& error) {
+            EXPECT_EQ(error.kind(), NumericError::Kind::SingularMatrix);
+            EXPECT_STREQ(error.what(), "gaussj: Singular Matrix");
+        }
     }
 }
 

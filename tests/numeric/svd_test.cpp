@@ -9,6 +9,7 @@
 
 #include "matrix_helpers.h"
 #include "numeric/matrix_rank.h"
+#include "numeric/numeric_error.h"
 #include "numeric/svd.h"
 
 namespace zv {
@@ -219,17 +220,20 @@ TEST(Svd, SettlesAValueThatStallsBetweenOppositeSingularValues)
 // Finite input the sweeps cannot settle: products of subnormal entries
 // underflow to zero and sums of huge ones overflow, the shift becomes a
 // non-number and no singular value converges.
-TEST(SvdDeathTest, EndsTheProcessWhenASingularValueDoesNotConverge)
+TEST(Svd, ReportsASingularValueThatDoesNotConvergeToTheCaller)
 {
     const NRMat<double> cases[] = {
         Mat({{1e-320, 1e-320}, {0, 1e-320}}),
         Mat({{1e308, 1e308}, {1e308, -1e308}}),
     };
     for (const NRMat<double>& c : cases) {
-        EXPECT_EXIT(Decompose(c), ::testing::ExitedWithCode(1),
-                    "Numerical Recipes run-time error\\.\\.\\.\n"
-                    "no convergence in 30 svdcmp iterations\n"
-                    "\\.\\.\\.now exiting to system\\.\\.\\.\n");
+        try {
+            Decompose(c);
+            ADD_FAILURE() << "no error";
+        } catch (const NumericError& error) {
+            EXPECT_EQ(error.kind(), NumericError::Kind::NoConvergence);
+            EXPECT_STREQ(error.what(), "no convergence in 30 svdcmp iterations");
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "rtf/html_writer.h"
 #include "rtf/latex_text.h"
+#include "rtf/styled_text_builder.h"
 #include "rtf/unicode_text.h"
 #include "rtf_test_runs.h"
 
@@ -137,6 +138,25 @@ TEST(EquationTextForms, ParagraphsSplitAtEveryBreak)
         {{Par(), Verbatim("x")}, {{}, {Verbatim("x")}}},
     };
     for (const Case& c : cases) EXPECT_EQ(SplitParagraphs(c.runs), c.paragraphs);
+}
+
+TEST(EquationTextForms, BuilderJoinsEqualStylesWithinAParagraph)
+{
+    StyledTextBuilder builder;
+    builder.Append("J=", VerticalPosition::Baseline, true);
+    builder.Append("k", VerticalPosition::Baseline, true);
+    builder.AppendInteger(2, VerticalPosition::Subscript);
+    builder.AppendInteger(10, VerticalPosition::Subscript);
+    builder.Append("");  // adds nothing, joins nothing
+    builder.Append("(");
+    builder.AppendParagraphBreak();
+    builder.Append("=");  // a new paragraph starts a new run, whatever the style before
+    builder.AppendInteger(-1, VerticalPosition::Superscript);
+    EXPECT_EQ(builder.RunCount(), 6u);
+    const StyledText runs = builder.Finish(4);
+    EXPECT_EQ(runs, (StyledText{Bold("J=k"), Sub("210"), Plain("("), Par(), Plain("="), Sup("-1")}));
+    EXPECT_GE(runs.capacity(), 10u);
+    EXPECT_EQ(builder.RunCount(), 0u);
 }
 
 }  // namespace

@@ -12,11 +12,10 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QScreen>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -24,6 +23,7 @@
 #include "app/application_setup.h"
 #include "app/main_window.h"
 #include "app/results_view.h"
+#include "app/settings_store.h"
 #include "dialogs/find_bar.h"
 #include "dialogs/vector_exclusion_dialog.h"
 #include "modal_driver/modal_driver.h"
@@ -330,8 +330,7 @@ int main(int argc, char** argv)
     zv::gui::SetUpApplication();
     // The tour starts from the settings of a first start and leaves the user's alone.
     QTemporaryDir settings;
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    zv::gui::SetSettingsFilePath(QDir(settings.path()).filePath(QStringLiteral("zirivorividerad.conf")));
     zv::gui::MainWindow window(QStringLiteral(ZV_HELP_FILE));
     window.show();
     const QString directory = QString::fromLocal8Bit(argv[1]);

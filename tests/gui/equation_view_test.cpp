@@ -1,0 +1,189 @@
+// The equation view lays the runs out itself: lines break between the
+// equation's terms only, the text is selected with the mouse and the keys,
+// a double click takes one term, and the largest equation shows at once.
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QScrollBar>
+
+#include "../engine/scripted_host.h"
+#include "engine/computation_driver.h"
+#include "gui_test_support.h"
+
+using namespace zv::gui;
+using namespace zv::gui::testing;
+
+namespace {
+
+zv::StyledText EngineEquation(std::vector<std::string> formulas, int degree)
+{
+    zv::testing::ScriptedHost host(std::move(formulas));
+    zv::Session session;
+    session.polynomialDegree = degree;
+    zv::RunComputation(host, session);
+    return host.equation.value_or(zv::StyledText{});
+}
+
+// A shown view whose text area is width pixels wide.
+void Show(EquationView& view, int width, int height = 300)
+{
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        view.resize(view.size() - view.viewport()->size() + QSize(width, height));
+        QApplication::processEvents();
+    }
+}
+
+// The view's lines in order, with their paragraph breaks.
+QStringList Lines(EquationView& view)
+{
+    QStringList lines;
+    for (int i = 0; i < view.lineCount(); ++i) lines << view.lineText(i);
+    return lines;
+}
+
+// A line of whole terms: a term starts with its sign (or the head "J=") and
+// closes every bracket it opens.
+bool HoldsWholeTerms(const QString& line)
+{
+    int depth = 0;
+    for (const QChar c : line) {
+        if (c == u'(') ++depth;
+        if (c == u')' && --depth < 0) return false;
+    }
+    return depth == 0 && (line.startsWith(u'+') || line.startsWith(u'-') || line.startsWith(QStringLiteral("J=")));
+}
+
+}  // namespace
+
+class EquationViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void linesBreakBetweenTermsOnly_data();
+    void linesBreakBetweenTermsOnly();
+    void selectionWithTheMouseAndTheKeys();
+    void largestEquationShowsAtOnce();
+};
+
+void EquationViewTest::linesBreakBetweenTermsOnly_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("wide") << 900;
+    QTest::newRow("narrow") << 260;
+}
+
+void EquationViewTest::linesBreakBetweenTermsOnly()
+{
+    QFETCH(int, width);
+    EquationView view;
+    Show(view, width);
+    const zv::StyledText equation = EngineEquation({"H2", "O2", "H2O", "H2O2"}, 5);
+    view.setRuns(equation);
+    const QStringList lines = Lines(view);
+    // Joined again, the lines are the paragraphs: nothing lost, nothing doubled.
+    const QStringList paragraphs = view.toPlainText().split(u'\n');
+    QCOMPARE(paragraphs.size(), 5);  // J, L1, L2, the legend and the closing break
+    QStringList rejoined{QString()};
+    int line = 0;
+    for (int p = 0; p + 1 < paragraphs.size(); ++p) {
+        QString text;
+        int count = 0;
+        while (line < lines.size() && text.size() < paragraphs[p].size()) {
+            text += lines[line++];
+            ++count;
+        }
+        QCOMPARE(text, paragraphs[p]);
+        // The equation runs over several lines, each of whole terms.
+        if (p == 0) {
+            QVERIFY2(count > 3, qPrintable(QString::number(count)));
+            for (int i = line - count; i < line; ++i) QVERIFY2(HoldsWholeTerms(lines[i]), qPrintable(lines[i]));
+        }
+    }
+    QCOMPARE(line, lines.size());
+    // The legend breaks after its commas, never beside an equals sign.
+    for (const QString& text : lines)
+        QVERIFY2(!text.startsWith(u'=') && !text.endsWith(QStringLiteral("= ")), qPrintable(text));
+}
+
+void EquationViewTest::selectionWithTheMouseAndTheKeys()
+{
+    EquationView view;
+    Show(view, 900);
+    view.setRuns(EngineEquation({"H2", "O2", "H2O"}, 3));  // J=k210(a12a2-L12a32), L1=K1-0.25, the legend
+    view.setFocus();
+    const QString plain = view.toPlainText();
+
+    // A drag over the start of the first line selects from its first character.
+    const int lineHeight = int(view.viewport()->height() / 1000.0) + view.fontMetrics().height() / 2;
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, QPoint(2, 4 + lineHeight / 2));
+    QTest::mouseMove(view.viewport(),
+                     QPoint(view.fontMetrics().horizontalAdvance(QStringLiteral("J=k210(")) + 4, 4 + lineHeight / 2));
+    QTest::mouseRelease(
+        view.viewport(), Qt::LeftButton, {},
+        QPoint(view.fontMetrics().horizontalAdvance(QStringLiteral("J=k210(")) + 4, 4 + lineHeight / 2));
+    QVERIFY(view.hasSelection());
+    QCOMPARE(view.selectionStart(), qint64(0));
+    QVERIFY(view.selectionEnd() > 2 && view.selectionEnd() < plain.indexOf(u'\n'));
+
+    // Shift+End takes the rest of the line, Shift+Right the paragraph break too.
+    QTest::keyClick(&view, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(view.selectionEnd(), qint64(plain.indexOf(u'\n')));
+    QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(view.selectionEnd(), qint64(plain.indexOf(u'\n') + 1));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("J = k₂₁₀(a₁²a₂ − L₁²a₃²)"));
+    // An arrow without Shift ends the selection; Shift+Down reaches into the next line.
+    QTest::keyClick(&view, Qt::Key_Home);
+    QVERIFY(!view.hasSelection());
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(view.selectionStart(), qint64(plain.indexOf(u'\n') + 1));
+    QCOMPARE(view.selectionEnd(), qint64(plain.indexOf(u'\n', plain.indexOf(u'\n') + 1) + 1));
+
+    // Ctrl+A selects everything.
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(view.selectionStart(), qint64(0));
+    QCOMPARE(view.selectionEnd(), qint64(plain.size()));
+
+    // A double click on a term selects that term; on the legend, one item.
+    view.setRuns(EngineEquation({"H2", "O2", "H2O", "H2O2"}, 2));
+    const QString two = view.toPlainText();
+    const QString second = view.lineText(0).mid(view.lineText(0).indexOf(u'+', 1));
+    QVERIFY2(second.startsWith(u'+'), qPrintable(view.lineText(0)));
+    const int secondTermX =
+        4 + view.fontMetrics().horizontalAdvance(view.lineText(0).left(view.lineText(0).indexOf(u'+', 1))) + 20;
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, QPoint(secondTermX, 4 + lineHeight / 2));
+    const QString selected = two.mid(int(view.selectionStart()), int(view.selectionEnd() - view.selectionStart()));
+    QVERIFY2(selected.startsWith(u'+') && HoldsWholeTerms(selected) && selected.count(u'+') == 1, qPrintable(selected));
+}
+
+void EquationViewTest::largestEquationShowsAtOnce()
+{
+    // Four compounds at degree 27: the largest equation the program accepts.
+    const zv::StyledText equation = EngineEquation({"H2", "O2", "H2O", "H2O2"}, 27);
+    QVERIFY(equation.size() > 500000);
+    Session s;
+    MainWindow& w = s.Window();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    EquationView& view = EquationViewOf(w);
+    zv::StyledText published = equation;
+    QElapsedTimer clock;
+    clock.start();
+    w.PublishEquation(std::move(published));
+    view.viewport()->repaint();
+    qInfo("the largest equation (%zu runs, %d lines) shown in %lld ms", equation.size(), view.lineCount(),
+          clock.elapsed());
+    QCOMPARE(view.runs(), equation);
+    QVERIFY(view.lineText(0).startsWith(QStringLiteral("J=k")));
+    QVERIFY2(view.lineText(view.lineCount() - 1).endsWith(QStringLiteral("p\u00A0=\u00A027")),
+             qPrintable(view.lineText(view.lineCount() - 1)));
+    // Its end paints as quickly as its start.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+    clock.restart();
+    view.viewport()->repaint();
+    qInfo("its last screen painted in %lld ms", clock.elapsed());
+}
+
+QTEST_MAIN(EquationViewTest)
+#include "equation_view_test.moc"
