@@ -259,63 +259,53 @@ QFileDialog* DocumentFiles::makeFileDialog(const QString& name, const QString& t
     return dialog;
 }
 
+QFileDialog* DocumentFiles::keptDialog(QFileDialog*& kept, const QString& name, const QString& title, bool forSaving,
+                                       const QString& filter)
+{
+    if (!kept) kept = makeFileDialog(name, title, forSaving, {filter, AllFilesFilter()});
+    return kept;
+}
+
 QFileDialog* DocumentFiles::saveEquationDialog()
 {
-    if (!saveEquationDialog_)
-        saveEquationDialog_ = makeFileDialog(QStringLiteral("UlozitRovnici"), QStringLiteral("Uložit rovnici jako"),
-                                             true, {RtfFilesFilter(), AllFilesFilter()});
-    return saveEquationDialog_;
+    return keptDialog(saveEquationDialog_, QStringLiteral("UlozitRovnici"), QStringLiteral("Uložit rovnici jako"), true,
+                      RtfFilesFilter());
 }
 
 QFileDialog* DocumentFiles::openFormulasDialog()
 {
-    if (!openFormulasDialog_)
-        openFormulasDialog_ = makeFileDialog(QStringLiteral("Otevrit"), QStringLiteral("Načíst vzorce"), false,
-                                             {TextFilesFilter(), AllFilesFilter()});
-    return openFormulasDialog_;
+    return keptDialog(openFormulasDialog_, QStringLiteral("Otevrit"), QStringLiteral("Načíst vzorce"), false,
+                      TextFilesFilter());
 }
 
 QFileDialog* DocumentFiles::saveResultsDialog()
 {
-    if (!saveResultsDialog_)
-        saveResultsDialog_ =
-            makeFileDialog(QStringLiteral("UlozitVysledky"), QStringLiteral("Uložit mezivýsledky jako"), true,
-                           {TextFilesFilter(), AllFilesFilter()});
-    return saveResultsDialog_;
+    return keptDialog(saveResultsDialog_, QStringLiteral("UlozitVysledky"), QStringLiteral("Uložit mezivýsledky jako"),
+                      true, TextFilesFilter());
 }
 
 QFileDialog* DocumentFiles::saveFormulasDialog()
 {
-    if (!saveFormulasDialog_)
-        saveFormulasDialog_ = makeFileDialog(QStringLiteral("UlozitSlouceniny"), QStringLiteral("Uložit vzorce"), true,
-                                             {TextFilesFilter(), AllFilesFilter()});
-    return saveFormulasDialog_;
+    return keptDialog(saveFormulasDialog_, QStringLiteral("UlozitSlouceniny"), QStringLiteral("Uložit vzorce"), true,
+                      TextFilesFilter());
 }
 
 QFileDialog* DocumentFiles::exportPdfDialog()
 {
-    if (!exportPdfDialog_)
-        exportPdfDialog_ = makeFileDialog(QStringLiteral("ExportovatPDF"), QStringLiteral("Exportovat rovnici do PDF"),
-                                          true, {PdfFilesFilter(), AllFilesFilter()});
-    return exportPdfDialog_;
+    return keptDialog(exportPdfDialog_, QStringLiteral("ExportovatPDF"), QStringLiteral("Exportovat rovnici do PDF"),
+                      true, PdfFilesFilter());
 }
 
 QFileDialog* DocumentFiles::exportLatexDialog()
 {
-    if (!exportLatexDialog_)
-        exportLatexDialog_ =
-            makeFileDialog(QStringLiteral("ExportovatLaTeX"), QStringLiteral("Exportovat rovnici do LaTeXu"), true,
-                           {LatexFilesFilter(), AllFilesFilter()});
-    return exportLatexDialog_;
+    return keptDialog(exportLatexDialog_, QStringLiteral("ExportovatLaTeX"),
+                      QStringLiteral("Exportovat rovnici do LaTeXu"), true, LatexFilesFilter());
 }
 
 QFileDialog* DocumentFiles::exportHtmlDialog()
 {
-    if (!exportHtmlDialog_)
-        exportHtmlDialog_ =
-            makeFileDialog(QStringLiteral("ExportovatHTML"), QStringLiteral("Exportovat rovnici do HTML"), true,
-                           {HtmlFilesFilter(), AllFilesFilter()});
-    return exportHtmlDialog_;
+    return keptDialog(exportHtmlDialog_, QStringLiteral("ExportovatHTML"), QStringLiteral("Exportovat rovnici do HTML"),
+                      true, HtmlFilesFilter());
 }
 
 QString DocumentFiles::chooseFormulasToOpen()

@@ -113,6 +113,9 @@ private:
                        const QString& suggestedName = QString());
     bool confirmOverwrite(const QString& path);
     QFileDialog* makeFileDialog(const QString& name, const QString& title, bool forSaving, const QStringList& filters);
+    // The dialog kept in kept, made on first use with filter and "all files".
+    QFileDialog* keptDialog(QFileDialog*& kept, const QString& name, const QString& title, bool forSaving,
+                            const QString& filter);
     // Where an export or a print to a file goes unless the user says
     // otherwise: the equation's name with extension, in the folder last
     // used (the equation's, then fallbackFolder, when none was).

@@ -88,24 +88,21 @@ void FindBar::close()
     view_.setFocus(Qt::OtherFocusReason);
 }
 
-void FindBar::findNext()
-{
-    if (textEdit_->text().isEmpty()) {
-        open();
-        return;
-    }
-    show();
-    find(match_.isNull() ? view_.textCursor().position() : match_.selectionEnd(), false);
-}
+void FindBar::findNext() { findAgain(false); }
 
-void FindBar::findPrevious()
+void FindBar::findPrevious() { findAgain(true); }
+
+void FindBar::findAgain(bool backward)
 {
     if (textEdit_->text().isEmpty()) {
         open();
         return;
     }
     show();
-    find(match_.isNull() ? view_.textCursor().position() : match_.selectionStart(), true);
+    const int from = match_.isNull() ? view_.textCursor().position()
+                     : backward      ? match_.selectionStart()
+                                     : match_.selectionEnd();
+    find(from, backward);
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event)

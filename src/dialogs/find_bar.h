@@ -35,6 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The next match after the one shown, or before it.
+    void findAgain(bool backward);
     // Finds the text from position on (backward: before it), going round the
     // document once; highlights what it found.
     void find(int position, bool backward);
