@@ -64,16 +64,6 @@ std::vector<int> Row(const NRMat<int>& E, int monomial)
     return std::vector<int>(E[monomial], E[monomial] + E.Cols());
 }
 
-// The formulas at positions 0 … n−1: the filled fields in field order, as the
-// run has left them after bringing the key compounds to the front.
-std::vector<std::string> CompoundsInRunOrder(const ComputationHost& host)
-{
-    std::vector<std::string> compounds;
-    for (int k = 0; k < kMaxCompounds; ++k)
-        if (std::string text = host.FieldText(k); !text.empty()) compounds.push_back(std::move(text));
-    return compounds;
-}
-
 }  // namespace
 
 bool RunEquationStage(ComputationHost& host, Session& session, const StageInput& in, const NRMat<double>& S,
@@ -145,7 +135,9 @@ bool RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     for (const MonomialPair& pair : pairs) exponentPairs.push_back({Row(E, pair.keep), Row(E, pair.excluded)});
     // The legend says what the a_i are, so the document reads on its own; it
     // follows in the room kept for it, so the long equation is not moved.
-    const StyledText legend = EquationLegend(CompoundsInRunOrder(host), in.p);
+    // The formulas at positions 0 … n−1: the filled fields in field order, as
+    // the run has left them after bringing the key compounds to the front.
+    const StyledText legend = EquationLegend(FilledFieldTexts(host), in.p);
     if (!host.KeepRunning()) return false;
     EquationText text =
         BuildEquationText(n, q, exponentPairs, inverse, host.DecimalSeparator(), LegendRunCount(legend));
