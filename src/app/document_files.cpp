@@ -1,5 +1,6 @@
 #include "app/document_files.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCompleter>
@@ -215,6 +216,9 @@ bool DocumentFiles::printEquation()
             QPrintDialog dialog(&printer, &window_);
             dialog.setObjectName(QStringLiteral("DialogTisku"));
             dialog.setWindowTitle(QStringLiteral("Tisk rovnice"));
+            // The one word of the dialog that Qt's Czech texts lack.
+            if (auto* pages = dialog.findChild<QAbstractButton*>(QStringLiteral("pagesRadioButton")))
+                pages->setText(QStringLiteral("Stránky"));
             accepted = dialog.exec() == QDialog::Accepted;
         }
     }
@@ -364,6 +368,7 @@ void DocumentFiles::setRecentFiles(const QStringList& paths)
 
 void DocumentFiles::rememberRecentFile(const QString& path)
 {
+    lastFolder_ = QFileInfo(path).absolutePath();
     recentFiles_ = WithRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath(), kRecentFileCount);
     updateRecentFileActions();
     emit recentFilesChanged();

@@ -145,7 +145,7 @@ private:
 
     QString equationFileName_;
     QString resultsFileName_;
-    QString lastFolder_;  // of the file last chosen in any file dialog
+    QString lastFolder_;  // of the file last chosen in a file dialog or loaded from the recent lists
     // Every new equation and every new results document gets the next
     // number; the numbers last written to the remembered files tell whether
     // a save replaces the same document or another one.

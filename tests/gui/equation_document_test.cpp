@@ -1,6 +1,7 @@
 // The equation as a document of its own in the window: the legend in the
 // view, copying as rich and Unicode text or as LaTeX (the selection or the
 // whole equation), the PDF, LaTeX and HTML exports and printing.
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
@@ -69,6 +70,7 @@ private slots:
     void failedExportIsReported();
     void printingGoesThroughThePrintDialog();
     void exportsProposeTheEquationsNameInTheFolderLastUsed();
+    void printDialogIsCzech();
 };
 
 void EquationDocumentTest::viewShowsTheLegendOfTheFieldsAfterTheExchange()
@@ -355,7 +357,33 @@ void EquationDocumentTest::exportsProposeTheEquationsNameInTheFolderLastUsed()
     s.fileAnswers << SuggestedName();
     Trigger(w, "ExportPDF");
     QVERIFY(ReadBytes(s.Path(QStringLiteral("seznamy/voda.pdf"))).startsWith("%PDF-"));
+    // A list loaded from the recent ones counts as a folder used.
+    s.fileAnswers << s.Path(QStringLiteral("rovnice/jina.tex"));
+    Trigger(w, "ExportLaTeX");
+    Trigger(w, "Nedavny1");  // the equation is saved: nothing to ask
+    QCOMPARE(s.Fields().value(0), QStringLiteral("H2"));
+    Trigger(w, "TiskRovnice");
+    QCOMPARE(printProposal, s.Path(QStringLiteral("seznamy/voda.pdf")));
     ZV_VERIFY_SCRIPT(s);
+}
+
+// Qt's print dialog, in Czech down to the word its translation lacks.
+void EquationDocumentTest::printDialogIsCzech()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    w.PublishEquation(WaterEquation());
+    w.documents().printDialogRunner = nullptr;  // the real dialog
+    QString pages;
+    s.Driver().expect(QStringLiteral("print dialog"), ModalDriver::named(QStringLiteral("DialogTisku")),
+                      [&](QWidget* dialog) {
+                          if (auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("pagesRadioButton")))
+                              pages = button->text();
+                          qobject_cast<QDialog*>(dialog)->reject();
+                      });
+    Trigger(w, "TiskRovnice");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(pages, QStringLiteral("Stránky"));
 }
 
 QTEST_MAIN(EquationDocumentTest)
