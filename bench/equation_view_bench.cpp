@@ -48,7 +48,6 @@ void BM_EquationViewShow(benchmark::State& state)
         view.setRuns(std::move(runs));
         Paint(view);
     }
-    state.counters["lines"] = view.lineCount();
 }
 BENCHMARK(BM_EquationViewShow)->Unit(benchmark::kMillisecond);
 
@@ -78,7 +77,6 @@ void BM_EquationLineBreaking(benchmark::State& state)
         layout.breakLines(800);
         benchmark::DoNotOptimize(layout.lines().data());
     }
-    state.counters["lines"] = double(layout.lines().size());
 }
 BENCHMARK(BM_EquationLineBreaking)->Unit(benchmark::kMillisecond);
 

@@ -31,7 +31,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZV_BUILD_GUI=ON -DZV_BUILD_TESTS=OFF \
     -DZV_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
-cmake --build "$build" -j2 --target zirivorividerad-cli zv_bench zv_view_bench >/dev/null
+cmake --build "$build" -j2 --target zirivorividerad-cli zirivorividerad_pdf zv_bench zv_view_bench >/dev/null
 cli=$build/src/cli/zirivorividerad-cli
 mkdir -p "$out"
 rm -f "$out"/*
@@ -131,6 +131,46 @@ if [ $quick = 0 ]; then
         echo "${rows[-1]}"
     fi
 fi
+
+# The equation files of the largest equation beside its computation alone:
+# each run follows a run of the computation alone, so that both meet the same
+# load, and the ratios of the shortest times are shown. The target is on the
+# CPU ratio: on a shared machine a run of seconds waits for the processor far
+# longer than one of a tenth.
+equation_rows=()
+alone_best_wall=""
+alone_best_cpu=""
+equation_header=$(printf '%-34s %9s %7s %9s %15s %10s %9s  %-20s %s' case "wall s" "cpu s" "peak MB" "bytes" \
+    "x comp wall" "x comp cpu" target "")
+alone=(-q -p 27 -c "$four")
+# run_beside NAME TARGET ARG...: the computation with ARG (writing $out/equation.out) beside the computation alone.
+run_beside() {
+    local name=$1 target=$2; shift 2
+    local alone_wall="" alone_cpu="" wall="" cpu="" peak="" bytes=0 w c p b
+    for ((i = 0; i < repeat; ++i)); do
+        read -r w c p b < <(run_once null "${alone[@]}")
+        alone_wall=$(min "$w" "$alone_wall"); alone_cpu=$(min "$c" "$alone_cpu")
+        alone_best_wall=$(min "$w" "$alone_best_wall"); alone_best_cpu=$(min "$c" "$alone_best_cpu")
+        read -r w c p b < <(run_once null "${alone[@]}" "$@")
+        wall=$(min "$w" "$wall"); cpu=$(min "$c" "$cpu"); peak=$(max "$p" "$peak")
+        bytes=$(stat -c %s "$out/equation.out")
+        rm -f "$out/equation.out"
+    done
+    local wall_ratio cpu_ratio verdict
+    wall_ratio=$(calc "$wall / $alone_wall" 1)
+    cpu_ratio=$(awk -v c="$cpu" -v a="$alone_cpu" 'BEGIN { if (a > 0) printf "%.1f", c / a; else print "-" }')
+    verdict=$(check "$target" "$wall" "$peak" "$cpu_ratio")
+    equation_rows+=("$(printf '%-34s %9s %7s %9s %15s %10s %9s  %-20s %s' "$name" "$wall" "$cpu" "$peak" "$bytes" \
+        "$wall_ratio" "$cpu_ratio" "$target" "$verdict")")
+    echo "${equation_rows[-1]}"
+}
+echo
+echo "Equation files of four compounds at p=27, each beside the computation alone:"
+echo "$equation_header"
+run_beside "four, p=27, --pdf" "ratio<=10,peak<128" --pdf "$out/equation.out"
+run_beside "four, p=27, -e (RTF)" "ratio<=3" -e "$out/equation.out"
+run_beside "four, p=27, --latex" "ratio<=3" --latex "$out/equation.out"
+run_beside "four, p=27, --html" "ratio<=3" --html "$out/equation.out"
 echo "load after: $(uptime)"
 
 # The benchmarks: Google Benchmark's own table, then the ratios of their CPU
@@ -139,6 +179,12 @@ echo "load after: $(uptime)"
 "$build/bench/zv_view_bench" --benchmark_out="$out/view_bench.csv" --benchmark_out_format=csv
 bench_rows=$(awk -F',' '
     function ms(t, unit) { return unit == "ns" ? t / 1e6 : unit == "us" ? t / 1e3 : unit == "s" ? t * 1e3 : t }
+    function variant(name) { return substr(name, index(name, "/") + 1) }
+    # A benchmark against its limit in ms, judged on measured: its CPU time, or its wall time where the user waits.
+    function timed(label, name, measured, limit) {
+        printf "%-34s %9.3f ms cpu (%.3f ms wall)  target < %d ms: %s\n", label, time[name], wall[name], limit,
+            (measured < limit ? "ok" : "MISSED")
+    }
     /^"BM_/ { gsub(/"/, "", $1); time[$1] = ms($4, $5); wall[$1] = ms($3, $5) }
     END {
         for (name in time) {
@@ -149,9 +195,10 @@ bench_rows=$(awk -F',' '
                     printf "%-34s %9.3f ms cpu, N x N %9.3f ms cpu, %7.1f x faster  %s\n", "classes and pairs, N = " n, time[name], full,
                         full / time[name], (n == 3003 ? (full / time[name] >= 20 ? "target >= 20 x: ok" : "target >= 20 x: MISSED") : "")
             }
-            if (name ~ /^BM_ResultsViewWindow\//)
-                printf "%-34s %9.3f ms cpu (%.3f ms wall)  %s\n", "results view window " substr(name, index(name, "/") + 1),
-                    time[name], wall[name], (time[name] < 5 ? "target < 5 ms: ok" : "target < 5 ms: MISSED")
+            if (name == "BM_EquationViewShow") timed("equation view shows p=27", name, wall[name], 500)
+            if (name ~ /^BM_EquationViewVisiblePart\//) timed("equation view paints " variant(name), name, time[name], 16)
+            if (name == "BM_EquationLineBreaking") timed("equation lines broken anew", name, time[name], 100)
+            if (name ~ /^BM_ResultsViewWindow\//) timed("results view window " variant(name), name, time[name], 5)
         }
     }' "$out/bench.csv" "$out/view_bench.csv" | sort)
 rm -f "$out/bench.csv" "$out/view_bench.csv"
@@ -160,5 +207,9 @@ echo
 echo "== Summary ($(nproc) cores; load: $(cut -d' ' -f1-3 /proc/loadavg)) =="
 echo "$header"
 printf '%s\n' "${rows[@]}"
+echo
+echo "$equation_header"
+printf '%-34s %9s %7s\n' "computation alone (-q, no files)" "$alone_best_wall" "$alone_best_cpu"
+printf '%s\n' "${equation_rows[@]}"
 echo
 printf '%s\n' "$bench_rows"

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <optional>
+#include <stdexcept>
 
 #include "app/app_texts.h"
 #include "app/equation_view.h"
@@ -176,14 +178,26 @@ bool DocumentFiles::exportEquation(QFileDialog& dialog, const QString& extension
     const QString path =
         chooseFile(dialog, extension, true, exportProposal(extension, dialog.directory().absolutePath()));
     if (path.isEmpty()) return false;
-    SaveFileAtomically(ToLocalPath(path), contents(equationView_.runs()));
+    try {
+        SaveFileAtomically(ToLocalPath(path), contents(equationView_.runs()));
+    } catch (const SaveCancelled&) {
+        return false;  // stopped before anything was written: the old file is as it was
+    }
     return true;
 }
 
 bool DocumentFiles::exportEquationPdf()
 {
-    return exportEquation(*exportPdfDialog(), QStringLiteral("pdf"),
-                          [](const StyledText& runs) { return EquationPdf(runs); });
+    return exportEquation(*exportPdfDialog(), QStringLiteral("pdf"), [this](const StyledText& runs) {
+        // A long equation takes seconds: its pages show their progress, with "Storno".
+        const BusyWhile busy(work_);
+        WorkProgress progress(&window_, QStringLiteral("Exportuje se rovnice do PDF…"), work_.progressDelayMs);
+        const ProgressInUse inUse(work_, progress);
+        std::optional<std::string> pdf =
+            EquationPdf(runs, [&](int done, int total) { return progress.step(done, total); });
+        if (!pdf) throw SaveCancelled();
+        return std::move(*pdf);
+    });
 }
 
 bool DocumentFiles::exportEquationLatex()
@@ -225,8 +239,17 @@ bool DocumentFiles::printEquation()
     if (!accepted) return false;
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         lastFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
-    PrintEquation(equationView_.runs(), printer);
-    return true;
+    const BusyWhile busy(work_);
+    WorkProgress progress(&window_, QStringLiteral("Tiskne se rovnice…"), work_.progressDelayMs);
+    const ProgressInUse inUse(work_, progress);
+    const auto pagePrinted = [&](int done, int total) {
+        if (progress.step(done, total)) return true;
+        printer.abort();  // while the pages are open: those so far go nowhere
+        return false;
+    };
+    if (PrintEquation(equationView_.runs(), printer, pagePrinted)) return true;
+    if (!progress.cancelled()) throw std::runtime_error("Rovnici nelze vytisknout");
+    return false;
 }
 
 void DocumentFiles::copyEquation() { equationView_.copyAsText(); }

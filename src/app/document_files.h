@@ -71,8 +71,9 @@ public:
     bool saveEquationAs();
     bool saveResults();
     bool saveResultsAs();
-    // The equation document in other formats; false when the file dialog
-    // was cancelled, a failed write throws. The equation stays unsaved.
+    // The equation document in other formats, and printed; false when the
+    // file or print dialog was cancelled or the user stopped the work, a
+    // failed write throws. The equation stays unsaved.
     bool exportEquationPdf();
     bool exportEquationLatex();
     bool exportEquationHtml();

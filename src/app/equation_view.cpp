@@ -136,7 +136,9 @@ void EquationView::paintEvent(QPaintEvent* event)
         painter.setPen(palette().color(group, QPalette::Text));
         lines.drawLine(painter, i, topLeft);
         // A selected paragraph break shows as a little room after the line.
-        const std::int64_t lineEnd = line.endPosition + 1;
+        const bool endsParagraph =
+            i + 1 == int(lines.lines().size()) || lines.lines()[std::size_t(i) + 1].startsParagraph;
+        const std::int64_t lineEnd = line.endPosition + (endsParagraph ? 1 : 0);
         if (from < lineEnd && to > line.startPosition) {
             const qreal left = from <= line.startPosition ? 0 : lines.xOfPosition(i, from);
             const qreal right = to >= lineEnd            ? line.width + glyphs_->lineHeight() / 3

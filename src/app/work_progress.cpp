@@ -43,7 +43,10 @@ bool WorkProgress::step(std::int64_t done, std::int64_t total)
     }
     QApplication::processEvents();
     sinceEvents_.start();
-    if (dialog_ && dialog_->wasCanceled()) cancelled_ = true;
+    if (dialog_ && dialog_->wasCanceled()) {
+        cancelled_ = true;
+        close();  // at once, while the work winds down
+    }
     return !cancelled_;
 }
 

@@ -5,12 +5,11 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
-#include "rich_text/equation_print.h"
 #include "rtf/rtf_styled.h"
 
 namespace zv::gui {
 
-std::string EquationPdf(const StyledText& runs)
+std::optional<std::string> EquationPdf(const StyledText& runs, const PageProgress& progress)
 {
     QByteArray bytes;
     {
@@ -20,9 +19,11 @@ std::string EquationPdf(const StyledText& runs)
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setTitle(QString::fromUtf8(kEquationDocumentTitle));
         writer.setCreator(QStringLiteral("Zirivorividerad evarivo"));
-        PrintEquation(runs, writer);
+        if (!PrintEquation(runs, writer, progress)) return std::nullopt;
     }
     return bytes.toStdString();
 }
+
+std::string EquationPdf(const StyledText& runs) { return EquationPdf(runs, PageProgress()).value_or(std::string()); }
 
 }  // namespace zv::gui

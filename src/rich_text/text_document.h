@@ -1,5 +1,5 @@
-// Styled runs as a Qt text document: what the equation view shows, and what
-// printing and the PDF export lay out on paper.
+// Styled runs as a Qt text document (what the help window shows), the
+// equation's font, and the runs between two text positions.
 #pragma once
 
 #include <QFont>

@@ -69,13 +69,17 @@ private slots:
 void EquationViewTest::linesBreakBetweenTermsOnly_data()
 {
     QTest::addColumn<int>("width");
-    QTest::newRow("wide") << 900;
-    QTest::newRow("narrow") << 260;
+    QTest::addColumn<bool>("wholeTerms");
+    QTest::newRow("wide") << 900 << true;
+    QTest::newRow("narrow") << 260 << true;
+    // Narrower than a term: only then a term is broken, between its runs.
+    QTest::newRow("narrower than a term") << 60 << false;
 }
 
 void EquationViewTest::linesBreakBetweenTermsOnly()
 {
     QFETCH(int, width);
+    QFETCH(bool, wholeTerms);
     EquationView view;
     Show(view, width);
     const zv::StyledText equation = EngineEquation({"H2", "O2", "H2O", "H2O2"}, 5);
@@ -97,12 +101,16 @@ void EquationViewTest::linesBreakBetweenTermsOnly()
         // The equation runs over several lines, each of whole terms.
         if (p == 0) {
             QVERIFY2(count > 3, qPrintable(QString::number(count)));
-            for (int i = line - count; i < line; ++i) QVERIFY2(HoldsWholeTerms(lines[i]), qPrintable(lines[i]));
+            for (int i = line - count; i < line && wholeTerms; ++i)
+                QVERIFY2(HoldsWholeTerms(lines[i]), qPrintable(lines[i]));
+            if (!wholeTerms)
+                QVERIFY(std::any_of(lines.begin() + line - count, lines.begin() + line,
+                                    [](const QString& text) { return !HoldsWholeTerms(text); }));
         }
     }
     QCOMPARE(line, lines.size());
     // The legend breaks after its commas, never beside an equals sign.
-    for (const QString& text : lines)
+    for (const QString& text : wholeTerms ? lines : QStringList())
         QVERIFY2(!text.startsWith(u'=') && !text.endsWith(QStringLiteral("= ")), qPrintable(text));
 }
 
@@ -159,28 +167,36 @@ void EquationViewTest::selectionWithTheMouseAndTheKeys()
 
 void EquationViewTest::largestEquationShowsAtOnce()
 {
-    // Four compounds at degree 27: the largest equation the program accepts.
-    const zv::StyledText equation = EngineEquation({"H2", "O2", "H2O", "H2O2"}, 27);
-    QVERIFY(equation.size() > 500000);
+    // Four compounds at degree 27, the largest equation the program accepts,
+    // computed as the user does: "Automaticky" in both dialogs.
     Session s;
     MainWindow& w = s.Window();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    s.Fill({QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O"), QStringLiteral("H2O2")});
+    w.session().polynomialDegree = 27;
+    QElapsedTimer sinceLastDialog;
+    s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")),
+                      ModalDriver::clickButton(QStringLiteral("Button3")));
+    s.Driver().expect(QStringLiteral("class 1"), ModalDriver::named(QStringLiteral("VyberVektoru")), [&](QWidget* d) {
+        sinceLastDialog.start();
+        ModalDriver::clickButton(QStringLiteral("Storno"))(d);
+    });
+    Trigger(w, "Provstvpoet1");
+    ZV_VERIFY_SCRIPT(s);
     EquationView& view = EquationViewOf(w);
-    zv::StyledText published = equation;
-    QElapsedTimer clock;
-    clock.start();
-    w.PublishEquation(std::move(published));
     view.viewport()->repaint();
-    qInfo("the largest equation (%zu runs, %d lines) shown in %lld ms", equation.size(), view.lineCount(),
-          clock.elapsed());
-    QCOMPARE(view.runs(), equation);
+    // A timing for the log, not an assertion: the machine may be shared.
+    qInfo("the largest equation (%zu runs, %d lines) shown %lld ms after the last dialog closed", view.runs().size(),
+          view.lineCount(), sinceLastDialog.elapsed());
+    QVERIFY(view.runs().size() > 500000);
     QVERIFY(view.lineText(0).startsWith(QStringLiteral("J=k")));
     QVERIFY2(view.lineText(view.lineCount() - 1).endsWith(QStringLiteral("p\u00A0=\u00A027")),
              qPrintable(view.lineText(view.lineCount() - 1)));
     // Its end paints as quickly as its start.
     view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
-    clock.restart();
+    QElapsedTimer clock;
+    clock.start();
     view.viewport()->repaint();
     qInfo("its last screen painted in %lld ms", clock.elapsed());
 }

@@ -1,12 +1,17 @@
-// Long work on the window's thread: a save of the results or a run that lasts
-// shows a progress dialog with "Storno"; the window paints meanwhile, and a
-// stopped save leaves the old file as it was.
+// Long work on the window's thread: a save of the results, a run, a PDF
+// export or printing that lasts shows a progress dialog with "Storno"; the
+// window paints meanwhile, and a stopped save or export leaves the old file
+// as it was.
 #include <QDir>
+#include <QElapsedTimer>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 
+#include "../engine/scripted_host.h"
+#include "engine/computation_driver.h"
 #include "gui_test_support.h"
 
 using namespace zv::gui;
@@ -74,6 +79,21 @@ private:
     bool pressStorno_;
 };
 
+// An equation of some hundred pages: four compounds at degree 20.
+const zv::StyledText& LongEquation()
+{
+    static const zv::StyledText equation = [] {
+        zv::testing::ScriptedHost host({"H2", "O2", "H2O", "H2O2"});
+        zv::Session session;
+        session.polynomialDegree = 20;
+        zv::RunComputation(host, session);
+        return host.equation.value_or(zv::StyledText{});
+    }();
+    return equation;
+}
+
+int PdfPages(const QByteArray& pdf) { return int(pdf.count("/Type /Page\n")); }
+
 }  // namespace
 
 class ProgressTest : public QObject {
@@ -83,6 +103,8 @@ private slots:
     void stoppedResultsSaveLeavesTheOldFile();
     void longSaveShowsProgressAndFinishes();
     void stoppedRunKeepsTheEarlierEquation();
+    void stoppedPdfExportLeavesTheOldFile();
+    void stoppedPrintingEndsEarly();
 };
 
 void ProgressTest::stoppedResultsSaveLeavesTheOldFile()
@@ -171,6 +193,81 @@ void ProgressTest::stoppedRunKeepsTheEarlierEquation()
     QCOMPARE(EquationViewOf(w).runs(), earlier);
     QVERIFY(EquationViewOf(w).isModified());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(w.findChildren<QProgressDialog*>().isEmpty());
+}
+
+void ProgressTest::stoppedPdfExportLeavesTheOldFile()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    w.setProgressDelay(0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.PublishEquation(LongEquation());
+    const QString old = s.Path(QStringLiteral("rovnice.pdf"));
+    WriteBytes(old, "%PDF- of last week");
+
+    PaintCounter counter;
+    w.installEventFilter(&counter);
+    {
+        ProgressWatcher watcher(true);
+        QElapsedTimer sinceStorno;
+        watcher.onShow = [&w, &sinceStorno] {
+            w.update();
+            for (QProgressDialog* progress : w.findChildren<QProgressDialog*>())
+                if (auto* button = progress->findChild<QPushButton*>())
+                    QObject::connect(button, &QPushButton::clicked, [&sinceStorno] { sinceStorno.start(); });
+        };
+        s.fileAnswers << old;
+        s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
+                          ModalDriver::clickStandard(QMessageBox::Yes));
+        QVERIFY(!w.documents().exportEquationPdf());
+        // A timing for the log, not an assertion: the machine may be shared.
+        qInfo("the export stopped %lld ms after Storno", sinceStorno.elapsed());
+        ZV_VERIFY_SCRIPT(s);
+        QCOMPARE(watcher.shown, 1);
+        QCOMPARE(watcher.caption, QStringLiteral("&Storno"));
+    }
+    QVERIFY(counter.paints > 0);
+    QCOMPARE(ReadBytes(old), QByteArray("%PDF- of last week"));
+    QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("rovnice.pdf")});
+    QVERIFY(EquationViewOf(w).isModified());
+    QVERIFY(w.findChildren<QProgressDialog*>().isEmpty());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    // Not stopped, the same export writes every page.
+    ProgressWatcher patient(false);
+    s.fileAnswers << old;
+    s.Driver().expect(QStringLiteral("overwrite?"), ModalDriver::named(QStringLiteral("PrepsatDotaz")),
+                      ModalDriver::clickStandard(QMessageBox::Yes));
+    QVERIFY(w.documents().exportEquationPdf());
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(patient.shown, 1);
+    QVERIFY(PdfPages(ReadBytes(old)) > 20);
+}
+
+void ProgressTest::stoppedPrintingEndsEarly()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    w.setProgressDelay(0);
+    w.PublishEquation(LongEquation());
+    const QString printed = s.Path(QStringLiteral("printed.pdf"));
+    w.documents().printDialogRunner = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    {
+        ProgressWatcher watcher(true);
+        QVERIFY(!w.documents().printEquation());  // stopped, and no error to report
+        QCOMPARE(watcher.shown, 1);
+    }
+    // The printer's own file cannot be taken back, but no further page went into it.
+    const int stoppedPages = PdfPages(ReadBytes(printed));
+    QVERIFY(w.documents().printEquation());
+    QVERIFY2(stoppedPages < PdfPages(ReadBytes(printed)),
+             qPrintable(QStringLiteral("%1 of %2").arg(stoppedPages).arg(PdfPages(ReadBytes(printed)))));
     QVERIFY(w.findChildren<QProgressDialog*>().isEmpty());
 }
 
