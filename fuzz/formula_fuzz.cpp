@@ -2,7 +2,7 @@
 // extended formula notation: the 20 field texts are the input split at NUL
 // bytes. Whatever is typed, the check either accepts it into a consistent
 // composition table or names one faulty field, and the extended notation
-// reads every classic formula alike.
+// reads every classic formula of real elements alike.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chem/data_check.h"
+#include "chem/element_symbols.h"
 #include "fuzz_check.h"
 
 namespace {
@@ -23,6 +24,15 @@ public:
 };
 
 bool IsFormulaByte(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+// The classic notation takes any symbol (abstract species A, B, AB); the
+// extended one only the elements of the periodic table.
+bool OnlyRealElements(const zv::CompoundTable& table)
+{
+    for (int e = 0; e < table.elementCount; ++e)
+        if (!zv::IsElementSymbol(table.elementNames[std::size_t(e)])) return false;
+    return true;
+}
 
 bool SameTable(const zv::CompoundTable& a, const zv::CompoundTable& b)
 {
@@ -71,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!accepted) {
             Check(sink.messages.size() == 1, "a refusal shows exactly one message");
             Check(sink.messages[0].rfind("Sloučenina č. ", 0) == 0, "the message names a field");
-            Check(notation != zv::FormulaNotation::Extended || !classicPassed,
-                  "the extended notation accepts every classic formula");
+            Check(notation != zv::FormulaNotation::Extended || !classicPassed || !OnlyRealElements(classic),
+                  "the extended notation accepts every classic formula of real elements");
             continue;
         }
         Check(sink.messages.empty(), "an accepted check shows nothing");

@@ -12,4 +12,7 @@ inline QString ApplicationTitle() { return QStringLiteral("Zirivorividerad evari
 // The name both result documents carry until the user names them.
 inline QString UnnamedDocument() { return QStringLiteral("Bez názvu.rtf"); }
 
+// The title's name for a computed equation that no file holds yet.
+inline QString NewEquationTitle() { return QStringLiteral("Nová rovnice"); }
+
 }  // namespace zv::gui

@@ -17,10 +17,18 @@ void SetUpApplication()
     QApplication::setDesktopFileName(QStringLiteral("zirivorividerad"));
     QApplication::setApplicationVersion(QStringLiteral(ZV_VERSION));
 
+    UseCzechLocale();
     InstallQtCzechTexts();
     // A save into a pipe whose reader has gone, or beyond the file size
     // limit, is an error message, not the end of the program and its work.
     TurnWriteSignalsIntoErrors();
+}
+
+void UseCzechLocale()
+{
+    // Numbers a user types keep the separators of the desktop's own locale
+    // (QLocale::system()).
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
 }
 
 bool InstallQtCzechTexts()

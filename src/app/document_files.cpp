@@ -1,6 +1,9 @@
 #include "app/document_files.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -14,11 +17,13 @@
 
 #include "app/app_texts.h"
 #include "app/equation_view.h"
+#include "app/file_dialog_columns.h"
 #include "app/file_names.h"
 #include "app/recent_files.h"
 #include "app/results_view.h"
 #include "app/window_work.h"
 #include "app/work_progress.h"
+#include "gui_support/design_units.h"
 #include "gui_support/message_boxes.h"
 #include "gui_support/text_conversions.h"
 #include "io/file_io.h"
@@ -63,13 +68,20 @@ DocumentFiles::DocumentFiles(QMainWindow& window, EquationView& equationView, Re
 void DocumentFiles::setDocumentName(const QString& name)
 {
     equationFileName_ = name;
+    showInTitle(FileNamePart(name));
+}
+
+void DocumentFiles::showInTitle(const QString& documentName)
+{
     // "[*]": Qt's marker of an unsaved document, shown while the equation is.
-    window_.setWindowTitle(FileNamePart(name) + QStringLiteral("[*] - ") + ApplicationTitle());
+    window_.setWindowTitle(documentName + QStringLiteral("[*] - ") + ApplicationTitle());
 }
 
 void DocumentFiles::equationReplaced()
 {
     ++equationNumber_;
+    // No file holds this equation yet, whatever name a save will propose.
+    showInTitle(NewEquationTitle());
     setEquationModified(true);
 }
 
@@ -150,10 +162,21 @@ bool DocumentFiles::saveResultsThroughDialog(const QString& suggestedName)
 
 // ---- Exporting, printing, copying ----
 
+QString DocumentFiles::exportProposal(const QString& extension, const QString& fallbackFolder) const
+{
+    // The equation's name with the export's extension, in the folder last used.
+    const QFileInfo equation(equationFileName_);
+    QString folder = lastFolder_;
+    if (folder.isEmpty() && equationFileName_ != UnnamedDocument()) folder = equation.absolutePath();
+    if (folder.isEmpty()) folder = fallbackFolder;
+    return QDir(folder).filePath(equation.completeBaseName() + u'.' + extension);
+}
+
 bool DocumentFiles::exportEquation(QFileDialog& dialog, const QString& extension,
                                    const std::function<std::string(const StyledText&)>& contents)
 {
-    const QString path = chooseFile(dialog, extension, true);
+    const QString path =
+        chooseFile(dialog, extension, true, exportProposal(extension, dialog.directory().absolutePath()));
     if (path.isEmpty()) return false;
     try {
         SaveFileAtomically(ToLocalPath(path), contents(equationView_.runs()));
@@ -193,6 +216,11 @@ bool DocumentFiles::printEquation()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QString::fromUtf8(kEquationDocumentTitle));
+    // Printing to a file proposes the equation's PDF; a printer stays the
+    // choice where there is one.
+    const QString printerName = printer.printerName();
+    printer.setOutputFileName(exportProposal(QStringLiteral("pdf"), QDir::currentPath()));
+    if (!printerName.isEmpty()) printer.setPrinterName(printerName);
     bool accepted = false;
     {
         const ArrowWhileAsking arrow(work_);
@@ -202,10 +230,15 @@ bool DocumentFiles::printEquation()
             QPrintDialog dialog(&printer, &window_);
             dialog.setObjectName(QStringLiteral("DialogTisku"));
             dialog.setWindowTitle(QStringLiteral("Tisk rovnice"));
+            // The one word of the dialog that Qt's Czech texts lack.
+            if (auto* pages = dialog.findChild<QAbstractButton*>(QStringLiteral("pagesRadioButton")))
+                pages->setText(QStringLiteral("Stránky"));
             accepted = dialog.exec() == QDialog::Accepted;
         }
     }
     if (!accepted) return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        lastFolder_ = QFileInfo(printer.outputFileName()).absolutePath();
     const BusyWhile busy(work_);
     WorkProgress progress(&window_, QStringLiteral("Tiskne se rovnice…"), work_.progressDelayMs);
     const ProgressInUse inUse(work_, progress);
@@ -242,66 +275,64 @@ QFileDialog* DocumentFiles::makeFileDialog(const QString& name, const QString& t
     dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Typ souboru:"));
     dialog->setLabelText(QFileDialog::Accept, forSaving ? QStringLiteral("&Uložit") : QStringLiteral("&Otevřít"));
     dialog->setLabelText(QFileDialog::Reject, QStringLiteral("&Storno"));
+    UseCzechFileColumns(*dialog);
+    // The name field's completion list is a window of its own: it goes with the dialog.
+    connect(dialog, &QDialog::finished, dialog, [dialog] {
+        for (QCompleter* completer : dialog->findChildren<QCompleter*>())
+            if (completer->popup()) completer->popup()->hide();
+    });
+    // Room for the names and the details beside them.
+    dialog->resize(DesignSize(*dialog, 840, 500));
     return dialog;
+}
+
+QFileDialog* DocumentFiles::keptDialog(QFileDialog*& kept, const QString& name, const QString& title, bool forSaving,
+                                       const QString& filter)
+{
+    if (!kept) kept = makeFileDialog(name, title, forSaving, {filter, AllFilesFilter()});
+    return kept;
 }
 
 QFileDialog* DocumentFiles::saveEquationDialog()
 {
-    if (!saveEquationDialog_)
-        saveEquationDialog_ = makeFileDialog(QStringLiteral("UlozitRovnici"), QStringLiteral("Uložit rovnici jako"),
-                                             true, {RtfFilesFilter(), AllFilesFilter()});
-    return saveEquationDialog_;
+    return keptDialog(saveEquationDialog_, QStringLiteral("UlozitRovnici"), QStringLiteral("Uložit rovnici jako"), true,
+                      RtfFilesFilter());
 }
 
 QFileDialog* DocumentFiles::openFormulasDialog()
 {
-    if (!openFormulasDialog_)
-        openFormulasDialog_ = makeFileDialog(QStringLiteral("Otevrit"), QStringLiteral("Načíst vzorce"), false,
-                                             {TextFilesFilter(), AllFilesFilter()});
-    return openFormulasDialog_;
+    return keptDialog(openFormulasDialog_, QStringLiteral("Otevrit"), QStringLiteral("Načíst vzorce"), false,
+                      TextFilesFilter());
 }
 
 QFileDialog* DocumentFiles::saveResultsDialog()
 {
-    if (!saveResultsDialog_)
-        saveResultsDialog_ =
-            makeFileDialog(QStringLiteral("UlozitVysledky"), QStringLiteral("Uložit mezivýsledky jako"), true,
-                           {TextFilesFilter(), AllFilesFilter()});
-    return saveResultsDialog_;
+    return keptDialog(saveResultsDialog_, QStringLiteral("UlozitVysledky"), QStringLiteral("Uložit mezivýsledky jako"),
+                      true, TextFilesFilter());
 }
 
 QFileDialog* DocumentFiles::saveFormulasDialog()
 {
-    if (!saveFormulasDialog_)
-        saveFormulasDialog_ = makeFileDialog(QStringLiteral("UlozitSlouceniny"), QStringLiteral("Uložit vzorce"), true,
-                                             {TextFilesFilter(), AllFilesFilter()});
-    return saveFormulasDialog_;
+    return keptDialog(saveFormulasDialog_, QStringLiteral("UlozitSlouceniny"), QStringLiteral("Uložit vzorce"), true,
+                      TextFilesFilter());
 }
 
 QFileDialog* DocumentFiles::exportPdfDialog()
 {
-    if (!exportPdfDialog_)
-        exportPdfDialog_ = makeFileDialog(QStringLiteral("ExportovatPDF"), QStringLiteral("Exportovat rovnici do PDF"),
-                                          true, {PdfFilesFilter(), AllFilesFilter()});
-    return exportPdfDialog_;
+    return keptDialog(exportPdfDialog_, QStringLiteral("ExportovatPDF"), QStringLiteral("Exportovat rovnici do PDF"),
+                      true, PdfFilesFilter());
 }
 
 QFileDialog* DocumentFiles::exportLatexDialog()
 {
-    if (!exportLatexDialog_)
-        exportLatexDialog_ =
-            makeFileDialog(QStringLiteral("ExportovatLaTeX"), QStringLiteral("Exportovat rovnici do LaTeXu"), true,
-                           {LatexFilesFilter(), AllFilesFilter()});
-    return exportLatexDialog_;
+    return keptDialog(exportLatexDialog_, QStringLiteral("ExportovatLaTeX"),
+                      QStringLiteral("Exportovat rovnici do LaTeXu"), true, LatexFilesFilter());
 }
 
 QFileDialog* DocumentFiles::exportHtmlDialog()
 {
-    if (!exportHtmlDialog_)
-        exportHtmlDialog_ =
-            makeFileDialog(QStringLiteral("ExportovatHTML"), QStringLiteral("Exportovat rovnici do HTML"), true,
-                           {HtmlFilesFilter(), AllFilesFilter()});
-    return exportHtmlDialog_;
+    return keptDialog(exportHtmlDialog_, QStringLiteral("ExportovatHTML"), QStringLiteral("Exportovat rovnici do HTML"),
+                      true, HtmlFilesFilter());
 }
 
 QString DocumentFiles::chooseFormulasToOpen()
@@ -324,6 +355,7 @@ QString DocumentFiles::chooseFile(QFileDialog& dialog, const QString& extension,
             path = dialog.selectedFiles().constFirst();
         }
         if (path.isEmpty()) return {};
+        lastFolder_ = QFileInfo(path).absolutePath();
         if (!forSaving) return FileToOpen(path, extension);
         path = FileToSave(path, extension);
         if (QFileInfo::exists(path) && !confirmOverwrite(path)) continue;
@@ -359,6 +391,7 @@ void DocumentFiles::setRecentFiles(const QStringList& paths)
 
 void DocumentFiles::rememberRecentFile(const QString& path)
 {
+    lastFolder_ = QFileInfo(path).absolutePath();
     recentFiles_ = WithRecentFile(recentFiles_, QFileInfo(path).absoluteFilePath(), kRecentFileCount);
     updateRecentFileActions();
     emit recentFilesChanged();

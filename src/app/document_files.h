@@ -48,7 +48,8 @@ public:
     QFileDialog* exportLatexDialog();
     QFileDialog* exportHtmlDialog();
 
-    // The equation's name is also the window title's head.
+    // The equation's name is also the window title's head; a computed
+    // equation not saved yet is "Nová rovnice" there until it is saved.
     void setDocumentName(const QString& name);
     const QString& equationFileName() const { return equationFileName_; }
     const QString& resultsFileName() const { return resultsFileName_; }
@@ -105,6 +106,7 @@ private:
     // False when the user stopped the save; the old file is then untouched.
     bool writeResults(const QString& path);
     void setEquationModified(bool modified);
+    void showInTitle(const QString& documentName);
     // Runs dialog (or the test runner), ready with suggestedName when given;
     // completes the typed name by the rules of FileToSave / FileToOpen and
     // asks before an existing file is replaced. Empty: cancelled.
@@ -112,6 +114,13 @@ private:
                        const QString& suggestedName = QString());
     bool confirmOverwrite(const QString& path);
     QFileDialog* makeFileDialog(const QString& name, const QString& title, bool forSaving, const QStringList& filters);
+    // The dialog kept in kept, made on first use with filter and "all files".
+    QFileDialog* keptDialog(QFileDialog*& kept, const QString& name, const QString& title, bool forSaving,
+                            const QString& filter);
+    // Where an export or a print to a file goes unless the user says
+    // otherwise: the equation's name with extension, in the folder last
+    // used (the equation's, then fallbackFolder, when none was).
+    QString exportProposal(const QString& extension, const QString& fallbackFolder) const;
     // Asks for a file name in dialog, then writes what contents makes of the equation.
     bool exportEquation(QFileDialog& dialog, const QString& extension,
                         const std::function<std::string(const StyledText&)>& contents);
@@ -137,6 +146,7 @@ private:
 
     QString equationFileName_;
     QString resultsFileName_;
+    QString lastFolder_;  // of the file last chosen in a file dialog or loaded from the recent lists
     // Every new equation and every new results document gets the next
     // number; the numbers last written to the remembered files tell whether
     // a save replaces the same document or another one.

@@ -27,6 +27,7 @@
 #include "dialogs/settings_dialog.h"
 #include "dialogs/vector_exclusion_dialog.h"
 #include "engine/computation_driver.h"
+#include "engine/degree_limit.h"
 #include "engine/numeric_failure_message.h"
 #include "gui_support/design_units.h"
 #include "gui_support/message_boxes.h"
@@ -35,6 +36,12 @@
 #include "io/file_io.h"
 
 namespace zv::gui {
+namespace {
+
+// The output pane's caption while it shows the equation.
+QString EquationCaption() { return QStringLiteral("Dovazavmetrická rovnice"); }
+
+}  // namespace
 
 MainWindow::MainWindow() : MainWindow(HelpWindow::defaultDocumentPath()) {}
 
@@ -54,7 +61,7 @@ MainWindow::MainWindow(const QString& helpDocument, QWidget* parent)
     session_.dataChecked = false;
     session_.autoMatrixLines.clear();
     resultsView_->setDocument(session_.results);
-    updateEquationActions();
+    updateDocumentActions();
 
     aboutDialog_ = new AboutDialog(this);
     settingsDialog_ = new SettingsDialog(this);
@@ -196,7 +203,7 @@ void MainWindow::createControls()
     for (int k = 0; k + 1 < kMaxCompounds; ++k)
         setTabOrder(compoundEdits_[std::size_t(k)], compoundEdits_[std::size_t(k + 1)]);
 
-    outputGroup_ = new QGroupBox(QStringLiteral("Dovazavmetrická rovnice"), central);
+    outputGroup_ = new QGroupBox(EquationCaption(), central);
     outputGroup_->setObjectName(QStringLiteral("Vysledek"));
     equationView_ = new EquationView(outputGroup_);
     resultsView_ = new ResultsView(outputGroup_);
@@ -228,7 +235,11 @@ void MainWindow::SetFieldText(int index, const std::string& text)
 void MainWindow::ShowError(const std::string& text)
 {
     const ArrowWhileAsking arrow(work_);
-    ShowErrorBox(this, FromUtf8(text));
+    QString shown = FromUtf8(text);
+    // A refused degree comes with the one that works for these compounds.
+    if (text == kTooManyMonomialsMessage && session_.compounds.compoundCount > 0)
+        shown += u'\n' + FromUtf8(LargestDegreeSentence(session_.compounds.compoundCount));
+    ShowErrorBox(this, shown);
 }
 
 void MainWindow::FaultyFieldShown(int fieldIndex)
@@ -271,7 +282,7 @@ bool MainWindow::ShowCustomMatrixDialog(const CustomMatrixRequest& request)
 int MainWindow::ChooseExcludedVector(const std::vector<std::string>& items, int classNumber, int classCount)
 {
     const ArrowWhileAsking arrow(work_);
-    return vectorExclusionDialog_->choose(items, classNumber, classCount);
+    return vectorExclusionDialog_->choose(items, classNumber, classCount, FilledFieldTexts(*this));
 }
 
 void MainWindow::SetBusy(bool busy) { work_.setBusy(busy); }
@@ -287,21 +298,24 @@ void MainWindow::ResultsChanged(const std::shared_ptr<const ResultsDocument>& re
 {
     if (results != resultsView_->document()) documents_->resultsReplaced();
     resultsView_->setDocument(results);
+    updateDocumentActions();
 }
 
 void MainWindow::PublishEquation(StyledText equation)
 {
     equationView_->setRuns(std::move(equation));
     documents_->equationReplaced();
-    updateEquationActions();
+    updateDocumentActions();
 }
 
-void MainWindow::updateEquationActions()
+void MainWindow::updateDocumentActions()
 {
-    const bool enabled = equationView_->hasEquation();
-    for (QAction* action : {exportPdfAction_, exportLatexAction_, exportHtmlAction_, copyEquationAction_,
-                            copyEquationLatexAction_, printEquationAction_})
-        action->setEnabled(enabled);
+    const bool equation = equationView_->hasEquation();
+    for (QAction* action : {saveEquationAction_, saveEquationAsAction_, exportPdfAction_, exportLatexAction_,
+                            exportHtmlAction_, copyEquationAction_, copyEquationLatexAction_, printEquationAction_})
+        action->setEnabled(equation);
+    const bool results = resultsView_->document() && resultsView_->document()->LineCount() > 0;
+    for (QAction* action : {saveResultsAction_, saveResultsAsAction_}) action->setEnabled(results);
 }
 
 // ---- Commands ----
@@ -457,7 +471,7 @@ void MainWindow::readSettings()
         value(QStringLiteral("extendedNotation")).toBool() ? FormulaNotation::Extended : FormulaNotation::Classic;
     session_.smallestWholeNumbers = value(QStringLiteral("smallestWholeNumbers")).toBool();
     session_.exponentFractions = value(QStringLiteral("exponentFractions")).toBool();
-    RestoreGeometryOnScreen(*this, value(QStringLiteral("geometry")).toByteArray());
+    if (!RestoreGeometryOnScreen(*this, value(QStringLiteral("geometry")).toByteArray())) PlaceForFirstStart(*this);
     documents_->setRecentFiles(value(QStringLiteral("recentFiles")).toStringList());
 }
 
@@ -480,6 +494,7 @@ void MainWindow::showEquation()
     showResultsAction_->setChecked(false);
     resultsView_->setVisible(false);
     equationView_->setVisible(true);
+    outputGroup_->setTitle(EquationCaption());
 }
 
 void MainWindow::showResults()
@@ -488,6 +503,7 @@ void MainWindow::showResults()
     showResultsAction_->setChecked(true);
     equationView_->setVisible(false);
     resultsView_->setVisible(true);
+    outputGroup_->setTitle(QStringLiteral("Mezivýsledky"));
 }
 
 void MainWindow::showAbout() { aboutDialog_->exec(); }

@@ -97,8 +97,9 @@ private:
     // Switches the formula notation and remembers it; the fields are then
     // checked again.
     void setNotation(FormulaNotation notation);
-    // Copying, printing and exporting need an equation in the view.
-    void updateEquationActions();
+    // Saving, copying, printing and exporting the equation need one in the
+    // view; saving the results needs results.
+    void updateDocumentActions();
 
     QAction* newFormulasAction_;
     QAction* openFormulasAction_;

@@ -54,4 +54,17 @@ bool RestoreGeometryOnScreen(QWidget& window, const QByteArray& saved)
     return true;
 }
 
+void PlaceForFirstStart(QWidget& window)
+{
+    // Room for the fields and for a readable equation, and the rest of the
+    // desktop still in sight.
+    const QScreen* screen = window.screen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    window.resize((available.size() * 0.6).expandedTo(window.minimumSize()).boundedTo(available.size()));
+    QRect placed(QPoint(), window.size());
+    placed.moveCenter(available.center());
+    window.move(qMax(placed.left(), available.left()), qMax(placed.top(), available.top()));
+}
+
 }  // namespace zv::gui

@@ -28,7 +28,11 @@ ArrowWhileAsking::ArrowWhileAsking(const WindowWork& work) : active_(work.busyDe
 ArrowWhileAsking::~ArrowWhileAsking()
 {
     if (progress_) progress_->resume();
-    if (active_) QApplication::restoreOverrideCursor();
+    if (!active_) return;
+    QApplication::restoreOverrideCursor();
+    // The window under the closed question paints before the work goes on,
+    // so no picture of the question stays there while the work runs.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 ProgressInUse::ProgressInUse(WindowWork& work, WorkProgress& progress) : work_(work), previous_(work.progress)

@@ -1,4 +1,4 @@
-// Exchanges the texts of two compound fields.
+// Exchanging two compound fields, and the texts of the filled ones.
 #include "chem/compound_fields.h"
 
 #include <stdexcept>
@@ -13,6 +13,14 @@ void SwapCompoundFields(CompoundFields& fields, int a, int b)
     const std::string textB = fields.FieldText(b);
     fields.SetFieldText(a, textB);
     fields.SetFieldText(b, textA);
+}
+
+std::vector<std::string> FilledFieldTexts(const CompoundFields& fields)
+{
+    std::vector<std::string> texts;
+    for (int k = 0; k < kMaxCompounds; ++k)
+        if (std::string text = fields.FieldText(k); !text.empty()) texts.push_back(std::move(text));
+    return texts;
 }
 
 }  // namespace zv

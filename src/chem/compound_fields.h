@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "chem/compound_table.h"
 
@@ -26,5 +27,9 @@ public:
 
 // Exchanges the texts of fields a and b (0 … 19): b's text goes into a first.
 void SwapCompoundFields(CompoundFields& fields, int a, int b);
+
+// The texts of the fields that hold one, in field order: the compounds in the
+// order of their positions in a run.
+std::vector<std::string> FilledFieldTexts(const CompoundFields& fields);
 
 }  // namespace zv

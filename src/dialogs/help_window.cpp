@@ -3,11 +3,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
-#include <QTextEdit>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "dialogs/find_bar.h"
+#include "dialogs/help_contents.h"
 #include "gui_support/design_units.h"
 #include "gui_support/styled_text_render.h"
 #include "gui_support/text_conversions.h"
@@ -24,17 +29,66 @@ HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent, Qt::Window)
     setWindowTitle(QStringLiteral("Nápověda"));
     setModal(false);
 
-    textView_ = new QTextEdit(this);
+    textView_ = new QTextBrowser(this);
     textView_->setObjectName(QStringLiteral("Helpik"));
     textView_->setReadOnly(true);
     textView_->setUndoRedoEnabled(false);
     textView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     textView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The links of the contents lead within the document, never out of it.
+    textView_->setOpenLinks(false);
+    connect(textView_, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { textView_->scrollToAnchor(link.fragment()); });
+    findBar_ = new FindBar(*textView_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(textView_);
+    layout->setSpacing(0);
+    layout->addWidget(textView_, 1);
+    layout->addWidget(findBar_);
+    createShortcuts();
+    for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
 
     resize(comfortableSize());
+}
+
+void HelpWindow::createShortcuts()
+{
+    // Wherever the focus is in the window, these keys scroll the text.
+    const auto scrolling = [this](const QKeySequence& keys, QAbstractSlider::SliderAction action) {
+        scrollKeys_ << keys;
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, action] { textView_->verticalScrollBar()->triggerAction(action); });
+    };
+    scrolling(QKeySequence(Qt::Key_PageDown), QAbstractSlider::SliderPageStepAdd);
+    scrolling(QKeySequence(Qt::Key_PageUp), QAbstractSlider::SliderPageStepSub);
+    scrolling(QKeySequence(Qt::CTRL | Qt::Key_End), QAbstractSlider::SliderToMaximum);
+    scrolling(QKeySequence(Qt::CTRL | Qt::Key_Home), QAbstractSlider::SliderToMinimum);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, findBar_, &FindBar::open);
+    connect(new QShortcut(QKeySequence::FindNext, this), &QShortcut::activated, findBar_, &FindBar::findNext);
+    connect(new QShortcut(QKeySequence::FindPrevious, this), &QShortcut::activated, findBar_, &FindBar::findPrevious);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The text view would claim the scrolling keys for its cursor, which it
+    // does not show, and the search field Ctrl+Home and Ctrl+End (Home and
+    // End do the same there): they go to the window's shortcuts instead.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (scrollKeys_.contains(QKeySequence(key->keyCombination()))) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the search first, the window only after it.
+    if (event->key() == Qt::Key_Escape && findBar_->isVisible()) {
+        findBar_->close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QSize HelpWindow::comfortableSize() const
@@ -73,6 +127,7 @@ void HelpWindow::showBeside(const QWidget& mainWindow)
     show();
     raise();
     activateWindow();
+    textView_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QString HelpWindow::defaultDocumentPath() { return documentPathFor(QCoreApplication::applicationDirPath()); }
@@ -96,6 +151,7 @@ void HelpWindow::loadDocument(const QString& path)
     const std::string rtf = ReadWholeFile(ToLocalPath(path), kInputFileLimit, FileKinds::RegularOnly);
     const QFont font = textView_->font();
     ShowStyledText(*textView_, ReadRtf(rtf), font);
+    AddHelpContents(*textView_->document(), palette().color(QPalette::Link));
 }
 
 }  // namespace zv::gui

@@ -1,13 +1,18 @@
 // "Nápověda" (object name "NapovedaST"): shows the help document, found beside
 // the executable or in the installed data folder, in a window that does not
-// block the main window.
+// block the main window, with a contents list of links to its sections, keys
+// that scroll it and a search (Ctrl+F, F3).
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
+#include <QList>
 
-class QTextEdit;
+class QTextBrowser;
 
 namespace zv::gui {
+
+class FindBar;
 
 class HelpWindow : public QDialog {
     Q_OBJECT
@@ -29,11 +34,19 @@ public:
     // mainWindow, later where the user left it.
     void showBeside(const QWidget& mainWindow);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // A size at which a page reads comfortably.
     QSize comfortableSize() const;
+    // Keys of the whole window: scrolling and searching.
+    void createShortcuts();
 
-    QTextEdit* textView_;
+    QTextBrowser* textView_;
+    FindBar* findBar_;
+    QList<QKeySequence> scrollKeys_;
     bool placed_ = false;
 };
 

@@ -2,11 +2,18 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 
+#include "dialogs/monomial_text.h"
 #include "gui_support/design_units.h"
 #include "gui_support/text_conversions.h"
 
@@ -31,10 +38,28 @@ VectorExclusionDialog::VectorExclusionDialog(QWidget* parent) : QDialog(parent)
     vectorCombo_->setInsertPolicy(QComboBox::NoInsert);
     vectorCombo_->setCompleter(nullptr);
     vectorCombo_->setMinimumWidth(DesignUnits(*this, 233));
-    vectorCombo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    vectorCombo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The list shows the vector (the item's text) and its monomial side by side.
+    vectorModel_ = new QStandardItemModel(0, 2, this);
+    vectorList_ = new QTreeView(this);
+    vectorList_->setObjectName(QStringLiteral("SeznamVektoru"));
+    vectorList_->setHeaderHidden(true);
+    vectorList_->setRootIsDecorated(false);
+    vectorList_->setAllColumnsShowFocus(true);
+    vectorList_->setUniformRowHeights(true);
+    vectorList_->header()->setStretchLastSection(false);
+    vectorList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    vectorCombo_->setModel(vectorModel_);
+    vectorCombo_->setView(vectorList_);
+    vectorCombo_->setModelColumn(0);
     // Choosing an item selects it; typing into the edit part drops the selection.
     connect(vectorCombo_, &QComboBox::currentIndexChanged, this, &VectorExclusionDialog::setSelected);
     connect(vectorCombo_->lineEdit(), &QLineEdit::textEdited, this, [this] { setSelected(-1); });
+
+    monomialLabel_ = new QLabel(this);
+    monomialLabel_->setObjectName(QStringLiteral("Monom"));
+    monomialLabel_->setAlignment(Qt::AlignCenter);
+    monomialLabel_->setTextFormat(Qt::PlainText);
 
     classLabel_ = new QLabel(this);
     classLabel_->setObjectName(QStringLiteral("Trida"));
@@ -58,6 +83,7 @@ VectorExclusionDialog::VectorExclusionDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(promptLabel_);
     layout->addWidget(promptTailLabel_);
     layout->addWidget(vectorCombo_);
+    layout->addWidget(monomialLabel_);
     layout->addWidget(classLabel_);
     layout->addStretch(1);
     layout->addLayout(buttons);
@@ -65,16 +91,59 @@ VectorExclusionDialog::VectorExclusionDialog(QWidget* parent) : QDialog(parent)
     setFixedSize(DesignSize(*this, 250, 122).expandedTo(minimumSizeHint()));
 }
 
-int VectorExclusionDialog::choose(const std::vector<std::string>& items, int classNumber, int classCount)
+int VectorExclusionDialog::choose(const std::vector<std::string>& items, int classNumber, int classCount,
+                                  const std::vector<std::string>& compounds)
 {
     classLabel_->setText(QStringLiteral("Třída %1 z %2").arg(classNumber).arg(classCount));
-    vectorCombo_->clear();
-    for (const std::string& item : items) vectorCombo_->addItem(FromUtf8(item));
+    fillList(items, compounds);
+    fitToItems();
     exec();
     const int answer = selected_;
     vectorCombo_->clear();
     selected_ = -1;
     return answer;
+}
+
+void VectorExclusionDialog::fillList(const std::vector<std::string>& items, const std::vector<std::string>& compounds)
+{
+    vectorCombo_->clear();
+    vectorModel_->setColumnCount(2);
+    for (const std::string& item : items) {
+        const QString vector = FromUtf8(item);
+        const QString monomial = MonomialText(vector, compounds);
+        auto* vectorCell = new QStandardItem(vector);
+        auto* monomialCell = new QStandardItem(monomial);
+        for (QStandardItem* cell : {vectorCell, monomialCell}) {
+            cell->setEditable(false);
+            cell->setToolTip(monomial);
+        }
+        vectorModel_->appendRow({vectorCell, monomialCell});
+    }
+}
+
+void VectorExclusionDialog::fitToItems()
+{
+    vectorList_->header()->resizeSections(QHeaderView::ResizeToContents);
+    // A gap between the vector and its monomial.
+    vectorList_->header()->resizeSection(0, vectorList_->header()->sectionSize(0) + DesignUnits(*this, 16));
+    const int listWidth = vectorList_->header()->length() + 2 * vectorList_->frameWidth() +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vectorList_);
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect(0, 0, 1600, 1000);
+    vectorList_->setMinimumWidth(qMin(listWidth, screen.width() * 9 / 10));
+    // The edit part holds the longest vector with room to spare (its frame,
+    // margins and arrow), the dialog grows to it as far as the screen
+    // allows; beyond that the edit part scrolls.
+    const QFontMetrics metrics(vectorCombo_->font());
+    int longest = 0;
+    for (int row = 0; row < vectorModel_->rowCount(); ++row)
+        longest = qMax(longest, metrics.horizontalAdvance(vectorModel_->item(row, 0)->text()));
+    vectorCombo_->setMinimumWidth(
+        qMax(DesignUnits(*this, 233), longest + 4 * metrics.averageCharWidth() +
+                                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, vectorCombo_)));
+    setFixedSize(DesignSize(*this, 250, 122)
+                     .expandedTo(minimumSizeHint())
+                     .expandedTo(sizeHint())
+                     .boundedTo(screen.size() * 9 / 10));
 }
 
 void VectorExclusionDialog::showEvent(QShowEvent* event)
@@ -86,7 +155,7 @@ void VectorExclusionDialog::showEvent(QShowEvent* event)
 void VectorExclusionDialog::resetChoice()
 {
     vectorCombo_->setCurrentIndex(-1);
-    selected_ = -1;
+    setSelected(-1);
     vectorCombo_->setEditText(QStringLiteral("-- vyberte vektor --"));
     continueButton_->setEnabled(false);
     vectorCombo_->setFocus();
@@ -96,6 +165,7 @@ void VectorExclusionDialog::setSelected(int index)
 {
     selected_ = index;
     continueButton_->setEnabled(selected_ != -1);
+    monomialLabel_->setText(index < 0 ? QString() : vectorModel_->index(index, 1).data().toString());
 }
 
 void VectorExclusionDialog::acceptSelection()

@@ -1,6 +1,7 @@
 // "Vyloučení vektoru" (object name "VyberVektoru"): the user picks the
 // exponent vector to exclude from one class, or leaves the choice to the
-// program with "Automaticky".
+// program with "Automaticky". Beside each vector the list shows the monomial
+// it stands for, written with the compounds' formulas.
 #pragma once
 
 #include <QDialog>
@@ -10,6 +11,8 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QStandardItemModel;
+class QTreeView;
 
 namespace zv::gui {
 
@@ -21,7 +24,9 @@ public:
     // Fills the list, tells which class of how many it is (a long run of
     // these dialogs is no blind loop), shows the dialog modally, empties the
     // list again and returns the selected index, −1 for "Automaticky".
-    int choose(const std::vector<std::string>& items, int classNumber, int classCount);
+    // compounds: the formulas the exponents belong to, in their order.
+    int choose(const std::vector<std::string>& items, int classNumber, int classCount,
+               const std::vector<std::string>& compounds = {});
 
     // The selected item, −1 when none: typing into the edit part drops it.
     int selectedIndex() const { return selected_; }
@@ -39,10 +44,16 @@ private:
     void setSelected(int index);
     // Every showing starts without a selection and with the prompt text.
     void resetChoice();
+    void fillList(const std::vector<std::string>& items, const std::vector<std::string>& compounds);
+    // Wide enough for the longest vector, the list for vector and monomial.
+    void fitToItems();
 
     QLabel* promptLabel_;
     QLabel* promptTailLabel_;
     QComboBox* vectorCombo_;
+    QStandardItemModel* vectorModel_;
+    QTreeView* vectorList_;
+    QLabel* monomialLabel_;
     QLabel* classLabel_;
     QPushButton* automaticButton_;
     QPushButton* continueButton_;

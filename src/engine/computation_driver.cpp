@@ -2,6 +2,7 @@
 
 #include "chem/data_check.h"
 #include "engine/custom_matrix.h"
+#include "engine/degree_limit.h"
 #include "engine/equation_stage.h"
 #include "engine/exact_checks.h"
 #include "numeric/exponent_combinations.h"
@@ -113,7 +114,7 @@ bool RunPass(ComputationHost& host, Session& session, PassState state)
     }
     const int N = CountMonomials(p, n);
     if (N < 0) {
-        host.ShowError("Příliš mnoho rovnic a vysoký stupeň polynomu");
+        host.ShowError(kTooManyMonomialsMessage);
         return false;
     }
     if (r == n) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/equation_legend.h"
 #include "engine/monomial_classes.h"
 #include "engine/monomial_weights.h"
 #include "numeric/exponent_combinations.h"
@@ -37,7 +38,7 @@ std::optional<int> LowestDegreeWithTerms(int n, int top, const NRMat<double>& co
 
 StyledRun Words(std::string text) { return {std::move(text), VerticalPosition::Baseline, false, false, true}; }
 StyledRun Italic(std::string text) { return {std::move(text), VerticalPosition::Baseline, false, true}; }
-StyledRun Equals(int value) { return {" = " + FormatD(value)}; }
+StyledRun Equals(int value) { return {kNoBreakEquals + FormatD(value)}; }
 
 }  // namespace
 

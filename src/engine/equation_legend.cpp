@@ -21,13 +21,13 @@ StyledText EquationLegend(const std::vector<std::string>& compounds, int degree,
         if (i > 0) legend.push_back(Quoted(", "));
         legend.push_back(Italic("a"));
         legend.push_back(Subscript(FormatD(long(i) + 1)));
-        legend.push_back(Plain(" = "));
+        legend.push_back(Plain(kNoBreakEquals));
         const StyledText formula = FormulaRuns(compounds[i]);
         legend.insert(legend.end(), formula.begin(), formula.end());
     }
     legend.push_back(Quoted(compounds.empty() ? "stupeň polynomu " : "; stupeň polynomu "));
     legend.push_back(Italic("p"));
-    legend.push_back(Plain(" = " + FormatD(degree)));
+    legend.push_back(Plain(kNoBreakEquals + FormatD(degree)));
     for (const StyledText& paragraph : furtherParagraphs) {
         if (paragraph.empty()) continue;
         legend.push_back(Plain("\n"));

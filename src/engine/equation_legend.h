@@ -11,10 +11,14 @@
 
 namespace zv {
 
+// " = " with non-breaking spaces: a name and its value stay on one line.
+inline constexpr const char* kNoBreakEquals = "\u00A0=\u00A0";
+
 // "a₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3" as one paragraph of
 // runs, the a_i styled as in the equation and the formulas typeset.
-// compounds: the formulas in the order of the run's positions. Each
-// further paragraph given (a hint, the reaction lines) follows as it is.
+// compounds: the formulas in the order of the run's positions. The spaces
+// around each "=" do not break. Each further paragraph given (a hint, the
+// reaction lines) follows as it is.
 StyledText EquationLegend(const std::vector<std::string>& compounds, int degree,
                           const std::vector<StyledText>& furtherParagraphs = {});
 

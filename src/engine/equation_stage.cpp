@@ -67,16 +67,6 @@ std::vector<int> Row(const NRMat<int>& E, int monomial)
     return std::vector<int>(E[monomial], E[monomial] + E.Cols());
 }
 
-// The formulas at positions 0 … n−1: the filled fields in field order, as the
-// run has left them after bringing the key compounds to the front.
-std::vector<std::string> CompoundsInRunOrder(const ComputationHost& host)
-{
-    std::vector<std::string> compounds;
-    for (int k = 0; k < kMaxCompounds; ++k)
-        if (std::string text = host.FieldText(k); !text.empty()) compounds.push_back(std::move(text));
-    return compounds;
-}
-
 }  // namespace
 
 bool RunEquationStage(ComputationHost& host, Session& session, const StageInput& in, const NRMat<double>& S,
@@ -150,7 +140,7 @@ bool RunEquationStage(ComputationHost& host, Session& session, const StageInput&
     // to, so the document reads on its own; an equation without terms says
     // which degree gives some. It follows in the room kept for it, so the
     // long equation is not moved.
-    const std::vector<std::string> compounds = CompoundsInRunOrder(host);
+    const std::vector<std::string> compounds = FilledFieldTexts(host);
     std::vector<StyledText> legendParagraphs;
     if (pairs.empty()) {
         const std::optional<int> degreeWithTerms =

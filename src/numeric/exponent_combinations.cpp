@@ -22,6 +22,16 @@ int CombinationCount(int n, int p)
     return static_cast<int>(c);
 }
 
+int LargestDegree(int n)
+{
+    // Without variables every degree has one monomial: no largest one.
+    if (n < 1) return -1;
+    // The count grows with p; one variable allows the most, 32767.
+    int p = 0;
+    while (CountMonomials(p + 1, n) >= 0) ++p;
+    return p;
+}
+
 void ExponentCombinations(int n, int p, NRMat<int>& E)
 {
     const int K = CombinationCount(n, p);

@@ -5,7 +5,14 @@ namespace {
 
 void AppendEscaped(std::string& out, const std::string& text)
 {
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        // The non-breaking space (UTF-8 C2 A0) by name, visible in the source.
+        if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+            out += "&nbsp;";
+            ++i;
+            continue;
+        }
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;

@@ -10,6 +10,14 @@
 namespace zv {
 namespace {
 
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::string_view kNoBreak = "\\nobreak";
+
+bool NoBreakSpaceAt(std::string_view text, std::size_t i)
+{
+    return text.substr(i, kNoBreakSpace.size()) == kNoBreakSpace;
+}
+
 // What a paragraph is made of, once runs of one kind are joined.
 struct Token {
     enum class Kind { Symbol, Words, Subscript, Superscript } kind;
@@ -21,10 +29,11 @@ struct Token {
 constexpr std::string_view kEquilibrium = "\u21CC";
 constexpr std::string_view kMiddleDot = "\u00B7";
 
-// The characters beyond ASCII that the equation's math uses, at text[i].
+// The characters beyond ASCII that the equation's math uses, at text[i]:
+// a space, not a word, among them.
 std::string_view MathCharacterAt(std::string_view text, std::size_t i)
 {
-    for (const std::string_view symbol : {kMinusSign, kEquilibrium, kMiddleDot})
+    for (const std::string_view symbol : {kNoBreakSpace, kMinusSign, kEquilibrium, kMiddleDot})
         if (text.substr(i).starts_with(symbol)) return symbol;
     return {};
 }
@@ -90,7 +99,13 @@ bool PlainInMath(char c)
 std::string EscapeText(const std::string& text)
 {
     std::string out;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (NoBreakSpaceAt(text, i)) {
+            out += '~';
+            i += kNoBreakSpace.size() - 1;
+            continue;
+        }
         switch (c) {
         case '\\': out += "\\textbackslash{}"; break;
         case '^': out += "\\textasciicircum{}"; break;
@@ -153,12 +168,7 @@ public:
     {
         switch (token.kind) {
         case Token::Kind::Symbol: AddSymbol(token); break;
-        case Token::Kind::Words:
-            // A space before the words would vanish in math: it goes inside.
-            text_ +=
-                "\\text{" + std::string(pendingSpace_ && !afterOperator_ ? " " : "") + EscapeText(token.text) + "}";
-            Nucleus();
-            break;
+        case Token::Kind::Words: AddWords(token.text); break;
         case Token::Kind::Subscript:
         case Token::Kind::Superscript: AddScript(token.kind == Token::Kind::Superscript, token.text); break;
         }
@@ -169,7 +179,17 @@ private:
     void AddSymbol(const Token& token)
     {
         const char c = token.text == kMinusSign ? '-' : token.text[0];
-        if (token.text == kEquilibrium) {
+        if (token.text == kNoBreakSpace) {
+            // TeX breaks a formula only after an operator: there the space must hold.
+            if (afterOperator_ && !noBreakAfterOperator_) {
+                while (!text_.empty() && text_.back() == ' ') text_.pop_back();
+                text_ += kNoBreak;
+                text_ += ' ';
+                noBreakAfterOperator_ = true;
+            } else if (!afterOperator_) {
+                pendingSpace_ = true;
+            }
+        } else if (token.text == kEquilibrium) {
             Binary("\\rightleftharpoons");
         } else if (c == ' ') {
             pendingSpace_ = true;
@@ -191,6 +211,24 @@ private:
             Nucleus();
         }
     }
+    // Words in \text{…}. TeX breaks a formula only after an operator, so a
+    // long legend ("a₁ = H₂, a₂ = …", its "=" unbreakable) may break after a
+    // comma or semicolon of its words, as a sentence would.
+    void AddWords(std::string_view words)
+    {
+        // A space before the words would vanish in math: it goes inside.
+        std::string space = pendingSpace_ && !afterOperator_ ? " " : "";
+        while (!words.empty()) {
+            std::size_t end = words.size();
+            for (const std::string_view stop : {", ", "; "})
+                if (const std::size_t at = words.find(stop); at != std::string_view::npos) end = std::min(end, at + 2);
+            text_ += "\\text{" + space + EscapeText(std::string(words.substr(0, end))) + "}";
+            if (end >= 2 && (words.substr(end - 2, 2) == ", " || words.substr(end - 2, 2) == "; ")) text_ += "\\allowbreak ";
+            words.remove_prefix(end);
+            space.clear();
+        }
+        Nucleus();
+    }
     void AddScript(bool raised, const std::string& text)
     {
         // A second script of the same kind needs a new (empty) nucleus.
@@ -211,12 +249,15 @@ private:
         subscriptUsed_ = superscriptUsed_ = false;
         pendingSpace_ = false;
         afterOperator_ = false;
+        noBreakAfterOperator_ = false;
     }
     bool StartsOperand() const
     {
-        std::size_t end = text_.size();
-        while (end > 0 && text_[end - 1] == ' ') --end;
-        return end == 0 || text_[end - 1] == '=' || text_[end - 1] == '(';
+        std::string_view text = text_;
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        if (text.ends_with(kNoBreak)) text.remove_suffix(kNoBreak.size());
+        while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+        return text.empty() || text.back() == '=' || text.back() == '(';
     }
     void Binary(std::string_view op)
     {
@@ -233,6 +274,7 @@ private:
     bool superscriptUsed_ = false;
     bool pendingSpace_ = false;
     bool afterOperator_ = false;
+    bool noBreakAfterOperator_ = false;
 };
 
 std::string ParagraphMath(const StyledText& paragraph)

@@ -13,7 +13,9 @@ namespace zv {
 // stay bold; verbatim runs and upright words become \text{…}; a decimal
 // comma is written {,} so that TeX does not space it; brackets get \left and
 // \right where both halves are present; a fraction in a script becomes
-// \frac, the minus sign "−" a minus, "⇌" \rightleftharpoons and "·" \cdot.
+// \frac, the minus sign "−" a minus, "⇌" \rightleftharpoons and "·" \cdot. A
+// non-breaking space after an operator is \nobreak (TeX breaks a formula only
+// there), one among words ~.
 std::string LatexMath(const StyledText& runs);
 
 // The same as display math that pastes into a document body as it is: each

@@ -63,6 +63,8 @@ void AppendText(std::string& out, const std::string& text)
             // other control characters have no place in the text
         } else if (c < 0x80) {
             out += char(c);
+        } else if (c == 0xA0) {
+            out += "\\~";  // the non-breaking space every RTF reader knows
         } else if (const auto found = cp1250.find(c); found != cp1250.end()) {
             out += "\\'";
             out += kHex[found->second >> 4];

@@ -56,13 +56,26 @@ std::string ScriptText(const std::string& text, bool raised)
     return mapped;
 }
 
-// Builds one line, keeping exactly one space on each side of an operator.
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+
+// Builds one line, keeping exactly one space on each side of an operator; a
+// non-breaking space beside an operator keeps that side unbreakable.
 class Line {
 public:
     void AppendMath(const std::string& text)
     {
-        for (const char c : text) {
-            if (c == ' ') {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (std::string_view(text).substr(i, kNoBreakSpace.size()) == kNoBreakSpace) {
+                i += kNoBreakSpace.size() - 1;
+                if (!afterOperator_) {
+                    text_ += kNoBreakSpace;
+                } else if (!text_.empty() && text_.back() == ' ') {
+                    // The space the operator put after itself does not break.
+                    text_.pop_back();
+                    text_ += kNoBreakSpace;
+                }
+            } else if (c == ' ') {
                 if (!afterOperator_) text_ += ' ';
             } else if (c == '=') {
                 Binary("=");
@@ -90,21 +103,36 @@ public:
     const std::string& Text() const { return text_; }
 
 private:
-    void TrimSpaces()
-    {
-        while (!text_.empty() && text_.back() == ' ') text_.pop_back();
-    }
-    // A sign at the start, after "=" or after "(" belongs to what follows.
-    bool StartsOperand()
+    // The length of the text without the spaces, breaking or not, at its end.
+    std::size_t EndBeforeSpaces() const
     {
         std::size_t end = text_.size();
-        while (end > 0 && text_[end - 1] == ' ') --end;
+        for (;;) {
+            if (end > 0 && text_[end - 1] == ' ') --end;
+            else if (end >= kNoBreakSpace.size() &&
+                     std::string_view(text_).substr(end - kNoBreakSpace.size(), kNoBreakSpace.size()) == kNoBreakSpace)
+                end -= kNoBreakSpace.size();
+            else return end;
+        }
+    }
+    // Drops the spaces at the end; true when one of them did not break.
+    bool TrimSpaces()
+    {
+        const std::size_t end = EndBeforeSpaces();
+        const bool noBreak = text_.find(kNoBreakSpace, end) != std::string::npos;
+        text_.resize(end);
+        return noBreak;
+    }
+    // A sign at the start, after "=" or after "(" belongs to what follows.
+    bool StartsOperand() const
+    {
+        const std::size_t end = EndBeforeSpaces();
         return end == 0 || text_[end - 1] == '=' || text_[end - 1] == '(';
     }
     void Binary(std::string_view op)
     {
-        TrimSpaces();
-        if (!text_.empty()) text_ += ' ';
+        const bool noBreakBefore = TrimSpaces();
+        if (!text_.empty()) text_ += noBreakBefore ? kNoBreakSpace : std::string_view(" ");
         text_ += op;
         text_ += ' ';
         afterOperator_ = true;

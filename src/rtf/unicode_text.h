@@ -12,7 +12,8 @@ namespace zv {
 // "J = k₂₁₀(a₁²a₂ − L₁²a₃²)", "L₁ = K₁⁻⁰,²⁵": one line per paragraph, no
 // line break after the last. Verbatim runs keep their text. A sub- or
 // superscript with a character that has no such form is written as "_(…)" or
-// "^(…)". The decimal separator stays as it stands.
+// "^(…)". The decimal separator stays as it stands; a non-breaking space
+// beside an operator keeps that side of it unbreakable.
 std::string UnicodeText(const StyledText& runs);
 
 }  // namespace zv

@@ -138,7 +138,10 @@ TEST_F(EquationFiles, LibreOfficeReadsTheLegend)
     ASSERT_NE(converted.find("LibreOffice"), std::string::npos) << converted;  // really rewritten
     const zv::StyledText ours = zv::ReadRtf(ReadFile(Path("equation.rtf")));
     EXPECT_EQ(zv::ReadRtf(converted), ours) << converted;
-    EXPECT_NE(zv::PlainText(ours).find("a1 = H2, a2 = O2, a3 = H2O; stupeň polynomu p = 3\n"), std::string::npos);
+    // The legend's non-breaking spaces come back as such.
+    EXPECT_NE(zv::PlainText(ours).find("a1\u00A0=\u00A0H2, a2\u00A0=\u00A0O2, a3\u00A0=\u00A0H2O; stupeň polynomu "
+                                       "p\u00A0=\u00A03\n"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/computation_driver.h"
+#include "engine/degree_limit.h"
 #include "scripted_host.h"
 
 namespace zv {
@@ -15,6 +16,15 @@ struct StopCase {
     int degree;
     std::string message;
 };
+
+TEST(DegreeLimit, SentenceNamesTheLargestDegreeInTheFormItsCountAsks)
+{
+    EXPECT_EQ(LargestDegreeSentence(20), "Pro 20 sloučenin je nejvyšší možný stupeň 4.");
+    EXPECT_EQ(LargestDegreeSentence(5), "Pro 5 sloučenin je nejvyšší možný stupeň 17.");
+    EXPECT_EQ(LargestDegreeSentence(4), "Pro 4 sloučeniny je nejvyšší možný stupeň 27.");
+    EXPECT_EQ(LargestDegreeSentence(2), "Pro 2 sloučeniny je nejvyšší možný stupeň 254.");
+    EXPECT_EQ(LargestDegreeSentence(1), "Pro 1 sloučeninu je nejvyšší možný stupeň 32767.");
+}
 
 TEST(Driver, StopsWithItsMessageBeforeAskingAnything)
 {

@@ -73,7 +73,7 @@ TEST(EquationDocument, LegendNamesTheCompoundsInTheOrderOfTheRun)
     ASSERT_TRUE(RunComputation(host, session));
     ASSERT_EQ(host.fields[0], "H2");
     const StyledText legend = LegendOf(*host.equation, 1);
-    EXPECT_EQ(UnicodeText(legend), "a₁ = H₂, a₂ = N₂, a₃ = O₂, a₄ = H₂O; stupeň polynomu p = 3");
+    EXPECT_EQ(UnicodeText(legend), "a₁\u00A0=\u00A0H₂, a₂\u00A0=\u00A0N₂, a₃\u00A0=\u00A0O₂, a₄\u00A0=\u00A0H₂O; stupeň polynomu p\u00A0=\u00A03");
     // The a_i look as in the equation: italic a, subscript index, same font.
     ASSERT_GE(legend.size(), 5u);
     EXPECT_EQ(legend[0], (StyledRun{"a", VerticalPosition::Baseline, false, true}));
@@ -141,15 +141,15 @@ TEST(EquationDocument, EquationWithoutTermsSaysWhichDegreeGivesSome)
 {
     const std::vector<std::string> water = UnicodeLines(Equation({{"H2", "O2", "H2O"}, 0}));
     EXPECT_EQ(water, (std::vector<std::string>{
-                         "J je identicky nulová", "L₁ = K₁⁻⁰.²⁵", "a₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 0",
-                         "Při stupni p = 0 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p = 3).",
+                         "J je identicky nulová", "L₁ = K₁⁻⁰.²⁵", "a₁\u00A0=\u00A0H₂, a₂\u00A0=\u00A0O₂, a₃\u00A0=\u00A0H₂O; stupeň polynomu p\u00A0=\u00A00",
+                         "Při stupni p\u00A0=\u00A00 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p\u00A0=\u00A03).",
                          "K₁ je rovnovážná konstanta reakce 4" + kNbsp + "H₂ + 2" + kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O"}));
     const std::vector<std::string> ammonia = UnicodeLines(Equation({{"N2", "H2", "NH3"}, 2}));
-    EXPECT_EQ(ammonia[3], "Při stupni p = 2 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p = 4).");
+    EXPECT_EQ(ammonia[3], "Při stupni p\u00A0=\u00A02 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p\u00A0=\u00A04).");
 
     // 7 O ⇌ O7 first gives a term at degree 7, between the degrees tried (3, 4, 6, 10).
     EXPECT_EQ(UnicodeLines(Equation({{"O", "O7"}, 2}))[3],
-              "Při stupni p = 2 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p = 7).");
+              "Při stupni p\u00A0=\u00A02 nemá rovnice žádný člen; zvyšte stupeň polynomu (první členy dává p\u00A0=\u00A07).");
 
     // Twenty compounds whose one reaction, 5 O ⇌ O5, needs degree 5: beyond
     // the limit of monomials, so the hint names no degree.
@@ -158,7 +158,7 @@ TEST(EquationDocument, EquationWithoutTermsSaysWhichDegreeGivesSome)
                                 "Na", "Mg", "Al", "Si", "P",  "S", "Cl", "Ar", "K", "Ca"},
                                4}));
     ASSERT_EQ(twenty.size(), 5u);
-    EXPECT_EQ(twenty[3], "Při stupni p = 4 nemá rovnice žádný člen; zvyšte stupeň polynomu.");
+    EXPECT_EQ(twenty[3], "Při stupni p\u00A0=\u00A04 nemá rovnice žádný člen; zvyšte stupeň polynomu.");
 
     // An equation with terms has no such line.
     for (const std::string& line : UnicodeLines(Equation({{"H2", "O2", "H2O"}, 3})))
@@ -185,16 +185,17 @@ TEST(EquationDocument, UnicodeAndLatexOfTheWorkedExamples)
 {
     // The legends: the two isomers, and water with its reaction.
     const std::string k = " je rovnovážná konstanta reakce ";
-    const std::string isomers = "\na₁ = C₂H₆O, a₂ = C₂H₆O; stupeň polynomu p = 1\nK₁" + k + "C₂H₆O ⇌ C₂H₆O";
+    const std::string isomers = "\na₁\u00A0=\u00A0C₂H₆O, a₂\u00A0=\u00A0C₂H₆O; stupeň polynomu p\u00A0=\u00A01\nK₁" + k + "C₂H₆O ⇌ C₂H₆O";
     const std::string isomersLatex =
-        "\na_{1} = \\text{C}_{2}\\text{H}_{6}\\text{O, }a_{2} = \\text{C}_{2}\\text{H}_{6}\\text{O; stupeň polynomu }"
-        "p = 1\nK_{1}\\text{" + k + "C}_{2}\\text{H}_{6}\\text{O} \\rightleftharpoons \\text{C}_{2}\\text{H}_{6}\\text{O}";
-    const std::string water = "\na₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3\nK₁" + k + "4" + kNbsp + "H₂ + 2" +
-                              kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O";
+        "\na_{1} =\\nobreak \\text{C}_{2}\\text{H}_{6}\\text{O, }\\allowbreak a_{2} =\\nobreak "
+        "\\text{C}_{2}\\text{H}_{6}\\text{O; }\\allowbreak \\text{stupeň polynomu }p =\\nobreak 1\nK_{1}\\text{" + k +
+        "C}_{2}\\text{H}_{6}\\text{O} \\rightleftharpoons \\text{C}_{2}\\text{H}_{6}\\text{O}";
+    const std::string water = "\na₁\u00A0=\u00A0H₂, a₂\u00A0=\u00A0O₂, a₃\u00A0=\u00A0H₂O; stupeň polynomu "
+                              "p\u00A0=\u00A03\nK₁" + k + "4" + kNbsp + "H₂ + 2" + kNbsp + "O₂ ⇌ 4" + kNbsp + "H₂O";
     const std::string waterLatex =
-        "\na_{1} = \\text{H}_{2}\\text{, }a_{2} = \\text{O}_{2}\\text{, }a_{3} = \\text{H}_{2}\\text{O; stupeň "
-        "polynomu }p = 3\nK_{1}\\text{" + k + "4" + kNbsp + "H}_{2} + \\text{2" + kNbsp +
-        "O}_{2} \\rightleftharpoons \\text{4" + kNbsp + "H}_{2}\\text{O}";
+        "\na_{1} =\\nobreak \\text{H}_{2}\\text{, }\\allowbreak a_{2} =\\nobreak \\text{O}_{2}\\text{, }\\allowbreak a_{3} =\\nobreak "
+        "\\text{H}_{2}\\text{O; }\\allowbreak \\text{stupeň polynomu }p =\\nobreak 3\nK_{1}\\text{" + k +
+        "}4\\text{ H}_{2} + 2\\text{ O}_{2} \\rightleftharpoons 4\\text{ H}_{2}\\text{O}";
     const std::vector<FormsCase> cases = {
         // Two compounds of equal composition at degree 1: "Automaticky", then (1, 0) excluded.
         {{{"C2H6O", "C2H6O"}, 1},

@@ -2,6 +2,7 @@
 // would, the typed matrix, the re-ordering restart, the messages that stop a
 // run, and the views and cursor afterwards. The window's answers must give
 // the same equation as the same answers given straight to the engine.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -84,6 +85,7 @@ void ComputationTest::choosingAVectorInEveryClass()
     s.Fill(Water());
     w.session().polynomialDegree = 4;  // four classes of two
     std::vector<QStringList> offered;
+    QStringList firstMonomials;
     QStringList whereInTheRun;
     bool arrowWhileAsking = true;
     s.Driver().expect(QStringLiteral("matrix"), ModalDriver::named(QStringLiteral("StMatice")), [&](QWidget* dialog) {
@@ -97,6 +99,11 @@ void ComputationTest::choosingAVectorInEveryClass()
                               for (int i = 0; i < Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").count(); ++i)
                                   items << Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").itemText(i);
                               offered.push_back(items);
+                              const QAbstractItemView* list =
+                                  Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").view();
+                              if (firstMonomials.isEmpty())
+                                  for (int i = 0; i < list->model()->rowCount(); ++i)
+                                      firstMonomials << list->model()->index(i, 1).data().toString();
                               whereInTheRun << Child<QLabel>(Dialog(w, "VyberVektoru"), "Trida").text();
                               Child<QComboBox>(Dialog(w, "VyberVektoru"), "Vektory").setCurrentIndex(1);
                               Child<QPushButton>(Dialog(w, "VyberVektoru"), "Vyber").click();
@@ -107,6 +114,8 @@ void ComputationTest::choosingAVectorInEveryClass()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(offered.size(), std::size_t(4));
     QCOMPARE(offered[0], (QStringList{QStringLiteral(" 0 0 2"), QStringLiteral(" 2 1 0")}));
+    // Beside each vector, its monomial in the formulas of the fields.
+    QCOMPARE(firstMonomials, (QStringList{QStringLiteral("[H2O]²"), QStringLiteral("[H2]²·[O2]")}));
     QCOMPARE(whereInTheRun, (QStringList{QStringLiteral("Třída 1 z 4"), QStringLiteral("Třída 2 z 4"),
                                          QStringLiteral("Třída 3 z 4"), QStringLiteral("Třída 4 z 4")}));
     QCOMPARE(EquationViewOf(w).runs(), EngineEquation(Water(), 4, {1, 1, 1, 1}));
@@ -307,8 +316,16 @@ void ComputationTest::runStopsWithItsMessage_data()
     QTest::newRow("no reaction") << QStringList{QStringLiteral("H2"), QStringLiteral("O2")} << 2
                                  << QStringLiteral("Nelze najít dovazavmetrickou matici, výpočet nemůže proběhnout");
     QTest::newRow("negative degree") << Water() << -1 << QStringLiteral("Stupeň polynomu nesmí být záporný");
+    // A refused degree comes with the largest one these compounds allow.
     QTest::newRow("too many monomials") << Water() << 2147483647
-                                        << QStringLiteral("Příliš mnoho rovnic a vysoký stupeň polynomu");
+                                        << QStringLiteral(
+                                               "Příliš mnoho rovnic a vysoký stupeň polynomu\n"
+                                               "Pro 3 sloučeniny je nejvyšší možný stupeň 56.");
+    QStringList twenty;
+    for (int k = 1; k <= 20; ++k) twenty << QStringLiteral("H%1").arg(k);
+    QTest::newRow("too many monomials, twenty compounds")
+        << twenty << 5
+        << QStringLiteral("Příliš mnoho rovnic a vysoký stupeň polynomu\nPro 20 sloučenin je nejvyšší možný stupeň 4.");
     QTest::newRow("faulty formula") << QStringList{QStringLiteral("H2"), QStringLiteral("2O")} << 2
                                     << QStringLiteral("Sloučenina č. 2 je chybná (Číslo na začátku sloučeniny)");
     QTest::newRow("compound without atoms")

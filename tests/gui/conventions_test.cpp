@@ -1,32 +1,27 @@
 // What a user of a desktop program expects of the main window: the standard
 // keys, mnemonics on the dialog buttons, the cursor where the next typing
 // belongs, Qt's own texts in Czech, the recent compound lists and the window's
-// place remembered between starts, and a help window beside the main window.
+// place remembered between starts, a help window beside the main window, and
+// file dialogs in Czech that leave nothing behind.
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
+#include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTreeView>
 
 #include "app/application_setup.h"
 #include "gui_test_support.h"
 
 using namespace zv::gui;
 using namespace zv::gui::testing;
-
-namespace {
-
-void ShowActive(QWidget& window)
-{
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    // The offscreen platform does not always tell the widgets; shortcuts look there.
-    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
-}
-
-}  // namespace
 
 class ConventionsTest : public QObject {
     Q_OBJECT
@@ -40,6 +35,8 @@ private slots:
     void faultyFormulaGetsTheCursor();
     void newAndLoadedFormulasStartInFieldOne();
     void qtOwnTextsAreCzech();
+    void fileDialogColumnsAreCzechAndFitTheirContent();
+    void closedFileDialogLeavesNoCompletionBehind();
     void recentListsAndThePlaceOutliveTheWindow();
     void recentListThatIsGoneLeavesTheMenu();
     void helpWindowStandsBesideAndLetsTheMainWindowWork();
@@ -69,6 +66,7 @@ void ConventionsTest::standardKeysRunTheirCommands()
 
     ShowActive(w);
     QSignalSpy triggered(&Action(w, action), &QAction::triggered);
+    if (action.startsWith(QStringLiteral("Save"))) w.PublishEquation({zv::StyledRun{"J=0"}});  // something to save
     if (action == QStringLiteral("Provstvpoet1"))  // nothing typed yet
         s.Driver().expect(QStringLiteral("no compounds"), ModalDriver::named(QStringLiteral("Chyba")),
                           ModalDriver::clickStandard(QMessageBox::Ok));
@@ -206,6 +204,77 @@ void ConventionsTest::qtOwnTextsAreCzech()
     QStringList captions;
     for (QAction* action : menu->actions()) captions << action->text().section(u'\t', 0, 0);
     QVERIFY2(captions.contains(QStringLiteral("Vybrat vše")), qPrintable(captions.join(u'|')));
+}
+
+void ConventionsTest::fileDialogColumnsAreCzechAndFitTheirContent()
+{
+    UseCzechLocale();
+    Session s;
+    QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("slozka")));
+    WriteBytes(s.Path(QStringLiteral("voda.txt")), "H2\r\nO2\r\nH2O\r\n");
+    WriteBytes(s.Path(QStringLiteral("velky.txt")), QByteArray(2500, 'H'));
+    QFileDialog& dialog = *s.Window().documents().openFormulasDialog();
+    dialog.setDirectory(s.dir.path());
+    dialog.selectNameFilter(QStringLiteral("Všechny soubory (*.*)"));
+    QAbstractProxyModel* shown = dialog.proxyModel();
+    QVERIFY(shown);
+    auto* files = qobject_cast<QFileSystemModel*>(shown->sourceModel());
+    QVERIFY(files);
+    const auto row = [&](const QString& name) {
+        QStringList cells;
+        const QModelIndex source = files->index(s.Path(name));
+        for (int column = 1; column <= 3; ++column)
+            cells << shown->mapFromSource(source.siblingAtColumn(column)).data().toString();
+        return cells;
+    };
+    QTRY_COMPARE(row(QStringLiteral("voda.txt")).value(0), QStringLiteral("13 B"));
+    QCOMPARE(row(QStringLiteral("velky.txt")).value(0), QStringLiteral("2,5 kB"));
+    QCOMPARE(row(QStringLiteral("slozka")).value(1), QStringLiteral("Složka"));
+    const QDateTime modified = QFileInfo(s.Path(QStringLiteral("voda.txt"))).lastModified();
+    QCOMPARE(row(QStringLiteral("voda.txt")).value(2),
+             QLocale(QLocale::Czech).toString(modified, QLocale::ShortFormat));
+    // Czech dates: no English month in them.
+    QVERIFY(!row(QStringLiteral("voda.txt")).value(2).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))));
+    // The details keep the width of what they show.
+    const QHeaderView* header = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))->header();
+    for (int column = 1; column <= 3; ++column)
+        QCOMPARE(header->sectionResizeMode(column), QHeaderView::ResizeToContents);
+}
+
+// The name field's completion list is a window of its own; it must not stay
+// over the main window once the dialog has closed.
+void ConventionsTest::closedFileDialogLeavesNoCompletionBehind()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    ShowActive(w);
+    WriteBytes(s.Path(QStringLiteral("voda.txt")), "H2\r\nO2\r\nH2O\r\n");
+    w.documents().fileDialogRunner = nullptr;  // the real dialog
+    bool completionShown = false;
+    s.Driver().expect(
+        QStringLiteral("open dialog"), ModalDriver::named(QStringLiteral("Otevrit")), [&](QWidget* widget) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            dialog->setDirectory(s.dir.path());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QApplication::setActiveWindow(dialog);
+            name->setFocus();
+            // Typed once the folder is read, as a user types.
+            auto* files = dialog->findChild<QFileSystemModel*>();
+            QTRY_VERIFY(files->rowCount(files->index(s.dir.path())) > 0);
+            QTest::keyClicks(name, s.Path(QStringLiteral("voda.tx")));
+            QTRY_VERIFY(name->completer() && name->completer()->popup() && name->completer()->popup()->isVisible());
+            completionShown = true;
+            name->setText(s.Path(QStringLiteral("voda.txt")));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+    Trigger(w, "Open1");
+    ZV_VERIFY_SCRIPT(s);
+    QVERIFY(completionShown);
+    QCOMPARE(s.Fields().value(2), QStringLiteral("H2O"));
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!(window->isVisible() && window->windowType() == Qt::Popup),
+                 qPrintable(window->metaObject()->className()));
 }
 
 void ConventionsTest::recentListsAndThePlaceOutliveTheWindow()

@@ -1,6 +1,7 @@
 // The custom matrix dialog and the vector exclusion dialog on their own:
-// what each button does, what stays open and what is handed back; where the
-// help window looks for its document.
+// what each button does, what stays open and what is handed back, and the
+// monomials beside the vectors; where the help window looks for its document.
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include "dialogs/custom_matrix_dialog.h"
 #include "dialogs/help_window.h"
+#include "dialogs/monomial_text.h"
 #include "dialogs/vector_exclusion_dialog.h"
 #include "gui_test_support.h"
 
@@ -61,6 +63,9 @@ private slots:
     void vectorDialogStartsWithoutSelection();
     void vectorDialogHandsBackTheChoice_data();
     void vectorDialogHandsBackTheChoice();
+    void monomialTextNamesTheCompounds_data();
+    void monomialTextNamesTheCompounds();
+    void vectorDialogShowsEachMonomialAndFitsTheLongestVector();
     void helpDocumentIsFoundBesideTheProgramOrInstalled_data();
     void helpDocumentIsFoundBesideTheProgramOrInstalled();
 };
@@ -289,6 +294,72 @@ void DialogsTest::vectorDialogHandsBackTheChoice()
     QCOMPARE(dialog.choose({" 0 0 3", " 1 2 0", " 2 0 1"}, 1, 1), answer);
     QVERIFY(driver.allDone() && driver.problems().isEmpty());
     QVERIFY(!dialog.isVisible());
+}
+
+void DialogsTest::monomialTextNamesTheCompounds_data()
+{
+    QTest::addColumn<QString>("vector");
+    QTest::addColumn<QStringList>("compounds");
+    QTest::addColumn<QString>("monomial");
+    const QStringList water = {QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")};
+    QTest::newRow("powers and a plain factor") << QStringLiteral(" 2 1 0") << water << QStringLiteral("[H2]²·[O2]");
+    QTest::newRow("one compound") << QStringLiteral(" 0 0 1") << water << QStringLiteral("[H2O]");
+    QTest::newRow("nothing raised") << QStringLiteral(" 0 0 0") << water << QStringLiteral("1");
+    QTest::newRow("two-digit power") << QStringLiteral(" 12 0 0") << water << QStringLiteral("[H2]¹²");
+    QTest::newRow("charged formula stays readable")
+        << QStringLiteral(" 1 3") << QStringList{QStringLiteral("Fe^3+"), QStringLiteral("e-")}
+        << QStringLiteral("[Fe^3+]·[e-]³");
+    QTest::newRow("no formula for a position")
+        << QStringLiteral(" 0 2") << QStringList{QStringLiteral("H2")} << QStringLiteral("a₂²");
+}
+
+void DialogsTest::monomialTextNamesTheCompounds()
+{
+    QFETCH(QString, vector);
+    QFETCH(QStringList, compounds);
+    QFETCH(QString, monomial);
+    std::vector<std::string> formulas;
+    for (const QString& formula : compounds) formulas.push_back(formula.toStdString());
+    QCOMPARE(MonomialText(vector, formulas), monomial);
+}
+
+// Twenty exponents are no longer cut in the middle, and beside each vector
+// stands its monomial, so that the choice is made knowing what it excludes.
+void DialogsTest::vectorDialogShowsEachMonomialAndFitsTheLongestVector()
+{
+    ModalDriver driver(2000);
+    VectorExclusionDialog dialog;
+    std::vector<std::string> compounds;
+    for (int k = 1; k <= 20; ++k) compounds.push_back("C" + std::to_string(k) + "H4");
+    std::string longest;
+    for (int k = 0; k < 19; ++k) longest += " 0";
+    longest += " 2";
+    const std::vector<std::string> items = {longest, " 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1"};
+    driver.expect(QStringLiteral("vector dialog"), ModalDriver::named(QStringLiteral("VyberVektoru")), [&](QWidget* w) {
+        auto& combo = Child<QComboBox>(dialog, "Vektory");
+        // The items' own text is the vector as before.
+        QCOMPARE(combo.itemText(0), QString::fromStdString(longest));
+        // The edit part holds the whole longest vector.
+        const QFontMetrics metrics(combo.lineEdit()->font());
+        QVERIFY2(combo.lineEdit()->width() >= metrics.horizontalAdvance(combo.itemText(0)),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(combo.lineEdit()->width())
+                                .arg(metrics.horizontalAdvance(combo.itemText(0)))));
+        // The list: the vector and its monomial side by side, the monomial also as the tip.
+        QAbstractItemView* list = combo.view();
+        QCOMPARE(list->model()->columnCount(), 2);
+        QCOMPARE(list->model()->index(0, 1).data().toString(), QStringLiteral("[C20H4]²"));
+        QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("[C1H4]·[C20H4]"));
+        QCOMPARE(list->model()->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("[C1H4]·[C20H4]"));
+        QVERIFY(list->minimumWidth() >= combo.width());
+        // Choosing an item names its monomial under the list.
+        QVERIFY(Child<QLabel>(dialog, "Monom").text().isEmpty());
+        combo.setCurrentIndex(1);
+        QCOMPARE(Child<QLabel>(dialog, "Monom").text(), QStringLiteral("[C1H4]·[C20H4]"));
+        ModalDriver::clickButton(QStringLiteral("Vyber"))(w);
+    });
+    QCOMPARE(dialog.choose(items, 1, 3, compounds), 1);
+    QVERIFY2(driver.allDone() && driver.problems().isEmpty(), qPrintable(driver.problems().join(u';')));
 }
 
 void DialogsTest::helpDocumentIsFoundBesideTheProgramOrInstalled_data()

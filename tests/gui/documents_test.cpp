@@ -31,6 +31,14 @@ zv::StyledText SampleEquation(const std::string& index = "1")
             {"-1", VerticalPosition::Superscript, false, false}};
 }
 
+// A results document of one line: something to save.
+std::shared_ptr<zv::ResultsDocument> SampleResults()
+{
+    auto doc = std::make_shared<zv::ResultsDocument>();
+    doc->AddLine("Původní sloučeniny:");
+    return doc;
+}
+
 QString PromptText() { return QStringLiteral("Výstupní rovnice bude změněna, chcete ji uložit?"); }
 
 QStringList Water() { return {QStringLiteral("H2"), QStringLiteral("O2"), QStringLiteral("H2O")}; }
@@ -45,6 +53,7 @@ private slots:
     void promptGuardsEveryAction();
     void promptBoxLooksRight();
     void answerNoKeepsAskingUntilSaved();
+    void saveCommandsWaitForSomethingToSave();
     void saveAndSaveAsFollowTheRememberedNameAndTitle();
     void newEquationDoesNotSilentlyReplaceTheLastOne_data();
     void newEquationDoesNotSilentlyReplaceTheLastOne();
@@ -169,7 +178,10 @@ void DocumentsTest::promptGuardsEveryAction()
         QCOMPARE(ReadBytes(named), QByteArray::fromStdString(zv::WriteRtf(equation)));
     } else if (answer == QStringLiteral("yes, unnamed, saved")) {
         QCOMPARE(ReadBytes(chosen + QStringLiteral(".RTF")), QByteArray::fromStdString(zv::WriteRtf(equation)));
-        QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("rovnice.RTF")));
+        QCOMPARE(w.documents().equationFileName(), chosen + QStringLiteral(".RTF"));
+        // A computation that went on replaced the saved equation with a new one.
+        QCOMPARE(w.windowTitle(), TitleFor(action == QStringLiteral("compute") ? QStringLiteral("Nová rovnice")
+                                                                               : QStringLiteral("rovnice.RTF")));
     } else if (answer == QStringLiteral("yes, write failed")) {
         QCOMPARE(failure.text,
                  QStringLiteral("Soubor %1 nelze uložit: soubor nebo složka neexistuje.").arg(unreachable));
@@ -229,21 +241,51 @@ void DocumentsTest::answerNoKeepsAskingUntilSaved()
 
 // ---- Saving the equation ----
 
+// Nothing computed, nothing to save: the save commands wait for an equation
+// or for results, so that no empty document is written by mistake.
+void DocumentsTest::saveCommandsWaitForSomethingToSave()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    const QStringList equationSaves = {QStringLiteral("Save1"), QStringLiteral("SaveAs1")};
+    const QStringList resultsSaves = {QStringLiteral("Uloitmezivsledky1"), QStringLiteral("Uloitmezivsledkyjako1")};
+    const auto enabled = [&w](const QStringList& names) {
+        QList<bool> states;
+        for (const QString& name : names) states << Action(w, name).isEnabled();
+        return states;
+    };
+    QCOMPARE(enabled(equationSaves + resultsSaves), QList<bool>(4, false));
+    ShowActive(w);
+    QTest::keySequence(&w, QKeySequence::Save);
+    QVERIFY(s.fileDialogs.isEmpty());
+    QVERIFY(QDir(s.dir.path()).entryList(QDir::Files).isEmpty());
+
+    w.PublishEquation(SampleEquation());
+    QCOMPARE(enabled(equationSaves), QList<bool>(2, true));
+    QCOMPARE(enabled(resultsSaves), QList<bool>(2, false));
+    // An empty results document is nothing to save either.
+    w.ResultsChanged(std::make_shared<zv::ResultsDocument>());
+    QCOMPARE(enabled(resultsSaves), QList<bool>(2, false));
+    w.ResultsChanged(SampleResults());
+    QCOMPARE(enabled(resultsSaves), QList<bool>(2, true));
+}
+
 void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
 {
     Session s;
     MainWindow& w = s.Window();
     const QString first = s.Path(QStringLiteral("prvni.rtf"));
 
-    // Before any computation the empty view is written; saving it again is silent.
+    // The first save of an equation asks; saving it again is silent.
+    w.PublishEquation(SampleEquation());
     s.fileAnswers << first;
     Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitRovnici")});
-    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf({})));
+    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf(SampleEquation())));
     WriteBytes(first, "changed meanwhile");
     Trigger(w, "Save1");
     QCOMPARE(s.fileDialogs.size(), 1);
-    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf({})));
+    QCOMPARE(ReadBytes(first), QByteArray::fromStdString(zv::WriteRtf(SampleEquation())));
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("prvni.rtf")));
 
     // "Uložit  rovnici jako..." always asks; a name without extension gets ".RTF".
@@ -268,6 +310,7 @@ void DocumentsTest::saveAndSaveAsFollowTheRememberedNameAndTitle()
     QCOMPARE(s.fileDialogs.size(), 4);
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("Bez názvu.rtf"))), QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))));
     // The results' name never shows in the title.
+    w.ResultsChanged(SampleResults());
     s.fileAnswers << s.Path(QStringLiteral("mezi.txt"));
     Trigger(w, "Uloitmezivsledkyjako1");
     QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
@@ -299,9 +342,11 @@ void DocumentsTest::newEquationDoesNotSilentlyReplaceTheLastOne()
     const QByteArray water = ReadBytes(voda);
     QCOMPARE(water, QByteArray::fromStdString(zv::WriteRtf(SampleEquation("1"))));
 
-    // The next computation: the name and the title stay.
+    // The next computation: the name stays for the next save, the title
+    // tells that no file holds the new equation yet.
     w.PublishEquation(SampleEquation("2"));
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("voda.RTF")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
+    QCOMPARE(w.documents().equationFileName(), voda);
     const bool replace = overwriteAnswer == QStringLiteral("yes");
     if (command == QStringLiteral("Novvzorce1"))
         s.Driver().expect(QStringLiteral("prompt"), ModalDriver::messageBoxWithText(PromptText()),
@@ -315,7 +360,7 @@ void DocumentsTest::newEquationDoesNotSilentlyReplaceTheLastOne()
     QCOMPARE(s.suggestions.value(1), voda);
     QCOMPARE(ReadBytes(voda), replace ? QByteArray::fromStdString(zv::WriteRtf(SampleEquation("2"))) : water);
     QCOMPARE(EquationViewOf(w).isModified(), !replace);
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("voda.RTF")));
+    QCOMPARE(w.windowTitle(), TitleFor(replace ? QStringLiteral("voda.RTF") : QStringLiteral("Nová rovnice")));
 
     // Saving the equation last written there again is silent.
     if (replace) {
@@ -334,7 +379,7 @@ void DocumentsTest::cancelledOrFailedSaveAs()
     w.PublishEquation(SampleEquation());
     s.fileAnswers << QString();
     Trigger(w, "SaveAs1");
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QVERIFY(EquationViewOf(w).isModified());
 
     // A failed write reports the error and renames nothing; the flag stays.
@@ -347,11 +392,12 @@ void DocumentsTest::cancelledOrFailedSaveAs()
     ZV_VERIFY_SCRIPT(s);
     QCOMPARE(failure.text, QStringLiteral("Soubor %1 nelze uložit: soubor nebo složka neexistuje.").arg(unreachable));
     QCOMPARE(failure.caption, QStringLiteral("Zirivorividerad evarivo"));
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
     QVERIFY(EquationViewOf(w).isModified());
 
     // The same for the results: their remembered name stays.
+    w.ResultsChanged(SampleResults());
     s.fileAnswers << unreachable;
     s.Driver().expect(QStringLiteral("write error"), ModalDriver::named(QStringLiteral("UnhandledError")),
                       ModalDriver::clickStandard(QMessageBox::Ok));
@@ -371,15 +417,16 @@ void DocumentsTest::titleMarksAnUnsavedEquation()
     QCOMPARE(shown(), QStringLiteral("Bez názvu.rtf - Zirivorividerad evarivo"));
     w.PublishEquation(SampleEquation());
     QVERIFY(w.isWindowModified());
-    QCOMPARE(shown(), QStringLiteral("Bez názvu.rtf* - Zirivorividerad evarivo"));
+    QCOMPARE(shown(), QStringLiteral("Nová rovnice* - Zirivorividerad evarivo"));
     // Saving the results does not count; saving the equation does.
+    w.ResultsChanged(SampleResults());
     s.fileAnswers << s.Path(QStringLiteral("mezi.txt")) << s.Path(QStringLiteral("voda.rtf"));
     Trigger(w, "Uloitmezivsledkyjako1");
     QVERIFY(w.isWindowModified());
     Trigger(w, "Save1");
     QCOMPARE(shown(), QStringLiteral("voda.rtf - Zirivorividerad evarivo"));
     w.PublishEquation(SampleEquation("2"));
-    QCOMPARE(shown(), QStringLiteral("voda.rtf* - Zirivorividerad evarivo"));
+    QCOMPARE(shown(), QStringLiteral("Nová rovnice* - Zirivorividerad evarivo"));
     ZV_VERIFY_SCRIPT(s);
 }
 
@@ -404,7 +451,7 @@ void DocumentsTest::resultsAreSavedUnderTheirOwnName()
     const QByteArray expected("P\xf9vodn\xed slou\xe8" "eniny:\r\n 1. H2\r\n\r\n");
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("mezi.TXT"))), expected);
     QVERIFY(!ResultsViewOf(w).isModified());
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QVERIFY(EquationViewOf(w).isModified());
 
     // Later saves of the same results reuse the name without a dialog.
@@ -437,6 +484,7 @@ void DocumentsTest::overwriteIsAskedBeforeReplacingAFile()
     const QString existing = s.Path(QStringLiteral("stary.TXT"));
     WriteBytes(existing, "old");
     s.Fill(Water());
+    w.ResultsChanged(SampleResults());
 
     // No: the dialog comes again; cancelling it writes nothing.
     s.fileAnswers << s.Path(QStringLiteral("stary")) << QString();
@@ -507,7 +555,7 @@ void DocumentsTest::compoundListIsSavedTrimmedWithoutGaps()
     QCOMPARE(s.fileDialogs, QStringList{QStringLiteral("UlozitSlouceniny")});
     QCOMPARE(ReadBytes(s.Path(QStringLiteral("seznam.TXT"))), QByteArray("H2O\r\nNaCl\r\nNa Cl\r\n\xc8o\r\n"));
     QVERIFY(w.session().dataChecked);
-    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Bez názvu.rtf")));
+    QCOMPARE(w.windowTitle(), TitleFor(QStringLiteral("Nová rovnice")));
     QCOMPARE(w.documents().equationFileName(), QStringLiteral("Bez názvu.rtf"));
 
     // Only blanks: an empty file.
@@ -650,6 +698,7 @@ void DocumentsTest::typedNamesFindFilesWhateverTheCaseOfTheirExtension()
     MainWindow& w = s.Window();
     for (const QString& name : existing) WriteBytes(s.Path(name), name.toUtf8() + "\r\n");
     s.Fill({QStringLiteral("CO"), QStringLiteral("H2")});
+    if (command == QStringLiteral("SaveAs1")) w.PublishEquation(SampleEquation());
     s.fileAnswers << s.Path(typed);
     SeenBox box;
     const bool replaces = existing.contains(used) && command != QStringLiteral("Open1");

@@ -1,6 +1,7 @@
 // The equation as a document of its own in the window: the legend in the
 // view, copying as rich and Unicode text or as LaTeX (the selection or the
 // whole equation), the PDF, LaTeX and HTML exports and printing.
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
@@ -32,8 +33,8 @@ zv::StyledText WaterEquation()
 }
 
 const QString kWaterText = QStringLiteral(
-    "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3\n"
-    "K₁ je rovnovážná konstanta reakce 4\u00A0H₂ + 2\u00A0O₂ ⇌ 4\u00A0H₂O");
+    "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁\u00A0=\u00A0H₂, a₂\u00A0=\u00A0O₂, a₃\u00A0=\u00A0H₂O; stupeň polynomu "
+    "p\u00A0=\u00A03\nK₁ je rovnovážná konstanta reakce 4\u00A0H₂ + 2\u00A0O₂ ⇌ 4\u00A0H₂O");
 
 const QStringList kEquationCommands = {
     QStringLiteral("ExportPDF"),        QStringLiteral("ExportLaTeX"),           QStringLiteral("ExportHTML"),
@@ -59,6 +60,7 @@ class EquationDocumentTest : public QObject {
 
 private slots:
     void viewShowsTheLegendOfTheFieldsAfterTheExchange();
+    void legendNeverBreaksBetweenANameAndItsValue();
     void equationCommandsWaitForAnEquation();
     void copyTakesTheWholeEquationOrTheSelection();
     void copyAsLatexFromTheMenuAndTheContextMenu();
@@ -67,6 +69,8 @@ private slots:
     void exportAsksBeforeReplacingAndCanBeCancelled();
     void failedExportIsReported();
     void printingGoesThroughThePrintDialog();
+    void exportsProposeTheEquationsNameInTheFolderLastUsed();
+    void printDialogIsCzech();
 };
 
 void EquationDocumentTest::viewShowsTheLegendOfTheFieldsAfterTheExchange()
@@ -88,9 +92,34 @@ void EquationDocumentTest::viewShowsTheLegendOfTheFieldsAfterTheExchange()
              (QStringList{QStringLiteral("H2"), QStringLiteral("N2"), QStringLiteral("O2"), QStringLiteral("H2O")}));
     const QStringList lines = EquationViewOf(w).toPlainText().split(u'\n');
     QCOMPARE(lines.size(), 5);  // J, L1, the legend, its reaction line and the closing empty paragraph
-    QCOMPARE(lines[2], QStringLiteral("a1 = H2, a2 = N2, a3 = O2, a4 = H2O; stupeň polynomu p = 3"));
+    QCOMPARE(lines[2], QStringLiteral("a1\u00A0=\u00A0H2, a2\u00A0=\u00A0N2, a3\u00A0=\u00A0O2, a4\u00A0=\u00A0H2O; "
+                                      "stupeň polynomu p\u00A0=\u00A03"));
     QCOMPARE(lines[3], QStringLiteral("K1 je rovnovážná konstanta reakce 8\u00A0H2 + 4\u00A0O2 ⇌ 8\u00A0H2O"));
     QCOMPARE(lines[4], QString());
+}
+
+void EquationDocumentTest::legendNeverBreaksBetweenANameAndItsValue()
+{
+    // The view (whose line breaking printing and the PDF share) at every width
+    // from one where "a₃ = H2O;" just fits to one where the legend needs two lines.
+    EquationView view;
+    view.setRuns(WaterEquation());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    int breaks = 0;
+    for (int width = 120; width <= 500; width += 4) {
+        view.resize(width, 300);
+        for (int i = 0; i + 1 < view.lineCount(); ++i) {
+            QString before = view.lineText(i);
+            while (before.endsWith(u' ')) before.chop(1);  // where a line may break
+            const QString after = view.lineText(i + 1);
+            QVERIFY2(!before.endsWith(u'=') && !before.endsWith(QChar::Nbsp) && !after.startsWith(u'=') &&
+                         !after.startsWith(QChar::Nbsp),
+                     qPrintable(QStringLiteral("%1 | %2 at %3").arg(before, after).arg(width)));
+            if (before.contains(QStringLiteral("a1")) || after.contains(QStringLiteral("polynomu"))) ++breaks;
+        }
+    }
+    QVERIFY(breaks > 20);  // the widths did make the legend break
 }
 
 void EquationDocumentTest::equationCommandsWaitForAnEquation()
@@ -130,7 +159,7 @@ void EquationDocumentTest::copyTakesTheWholeEquationOrTheSelection()
     const int from = plain.indexOf(QStringLiteral("L1="));
     SelectBetween(view, from, plain.indexOf(QStringLiteral(", a3")));
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("L₁ = K₁⁻⁰.²⁵\na₁ = H₂, a₂ = O₂"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("L₁ = K₁⁻⁰.²⁵\na₁\u00A0=\u00A0H₂, a₂\u00A0=\u00A0O₂"));
     QVERIFY(QApplication::clipboard()->mimeData()->html().contains(
         QStringLiteral("<p><i>L</i><sub>1</sub>=<i>K</i><sub>1</sub><sup>-0.25</sup></p>")));
     // A selection inside a superscript keeps it raised.
@@ -290,6 +319,74 @@ void EquationDocumentTest::printingGoesThroughThePrintDialog()
     QVERIFY(ReadBytes(printed).startsWith("%PDF-"));
     const QString text = PdfText(printed);
     if (!text.isNull()) QVERIFY2(text.contains(QStringLiteral("stupeň polynomu p = 3")), qPrintable(text));
+}
+
+void EquationDocumentTest::exportsProposeTheEquationsNameInTheFolderLastUsed()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    QVERIFY(QDir(s.dir.path()).mkpath(QStringLiteral("rovnice")));
+    QVERIFY(QDir(s.dir.path()).mkpath(QStringLiteral("seznamy")));
+    QString printProposal;
+    w.documents().printDialogRunner = [&](QPrinter& printer) {
+        printProposal = printer.outputFileName();
+        return false;
+    };
+    w.PublishEquation(WaterEquation());
+
+    // Not saved yet: the unnamed document's name, where the dialog already is.
+    s.fileAnswers << QString();
+    Trigger(w, "ExportPDF");
+    QCOMPARE(QFileInfo(s.suggestions.value(0)).fileName(), QStringLiteral("Bez názvu.pdf"));
+
+    // Saved: its name, in its folder, with each export's extension.
+    s.fileAnswers << s.Path(QStringLiteral("rovnice/voda"));
+    Trigger(w, "SaveAs1");
+    s.fileAnswers << QString();
+    Trigger(w, "ExportLaTeX");
+    QCOMPARE(s.suggestions.value(2), s.Path(QStringLiteral("rovnice/voda.tex")));
+    Trigger(w, "TiskRovnice");
+    QCOMPARE(printProposal, s.Path(QStringLiteral("rovnice/voda.pdf")));
+
+    // The folder follows the user to wherever a file was chosen last.
+    s.Fill({QStringLiteral("H2")});
+    s.fileAnswers << s.Path(QStringLiteral("seznamy/vodik.txt")) << QString();
+    Trigger(w, "Uloitvzorce1");
+    Trigger(w, "ExportHTML");
+    QCOMPARE(s.suggestions.value(4), s.Path(QStringLiteral("seznamy/voda.html")));
+    Trigger(w, "TiskRovnice");
+    QCOMPARE(printProposal, s.Path(QStringLiteral("seznamy/voda.pdf")));
+    // Accepting the proposal writes there.
+    s.fileAnswers << SuggestedName();
+    Trigger(w, "ExportPDF");
+    QVERIFY(ReadBytes(s.Path(QStringLiteral("seznamy/voda.pdf"))).startsWith("%PDF-"));
+    // A list loaded from the recent ones counts as a folder used.
+    s.fileAnswers << s.Path(QStringLiteral("rovnice/jina.tex"));
+    Trigger(w, "ExportLaTeX");
+    Trigger(w, "Nedavny1");  // the equation is saved: nothing to ask
+    QCOMPARE(s.Fields().value(0), QStringLiteral("H2"));
+    Trigger(w, "TiskRovnice");
+    QCOMPARE(printProposal, s.Path(QStringLiteral("seznamy/voda.pdf")));
+    ZV_VERIFY_SCRIPT(s);
+}
+
+// Qt's print dialog, in Czech down to the word its translation lacks.
+void EquationDocumentTest::printDialogIsCzech()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    w.PublishEquation(WaterEquation());
+    w.documents().printDialogRunner = nullptr;  // the real dialog
+    QString pages;
+    s.Driver().expect(QStringLiteral("print dialog"), ModalDriver::named(QStringLiteral("DialogTisku")),
+                      [&](QWidget* dialog) {
+                          if (auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("pagesRadioButton")))
+                              pages = button->text();
+                          qobject_cast<QDialog*>(dialog)->reject();
+                      });
+    Trigger(w, "TiskRovnice");
+    ZV_VERIFY_SCRIPT(s);
+    QCOMPARE(pages, QStringLiteral("Stránky"));
 }
 
 QTEST_MAIN(EquationDocumentTest)

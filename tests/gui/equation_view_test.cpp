@@ -202,7 +202,7 @@ void EquationViewTest::largestEquationShowsAtOnce()
     QStringList lastLines;
     for (int i = std::max(0, view.lineCount() - 6); i < view.lineCount(); ++i) lastLines << view.lineText(i);
     QVERIFY2(std::any_of(lastLines.begin(), lastLines.end(),
-                         [](const QString& line) { return line.endsWith(QStringLiteral("p = 27")); }),
+                         [](const QString& line) { return line.endsWith(QStringLiteral("p\u00A0=\u00A027")); }),
              qPrintable(lastLines.join(u'|')));
     QVERIFY2(lastLines.join(u' ').contains(QStringLiteral("⇌")), qPrintable(lastLines.join(u'|')));
     // Its end paints as quickly as its start.

@@ -52,6 +52,16 @@ inline EquationView& EquationViewOf(const QObject& window)
 }
 inline ResultsView& ResultsViewOf(const QObject& window) { return Child<ResultsView>(window, QStringLiteral("Vystup")); }
 
+// Shows window as the active one, so that its shortcuts answer keys.
+inline void ShowActive(QWidget& window)
+{
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The offscreen platform does not always tell the widgets; shortcuts look there.
+    if (QApplication::activeWindow() != &window) QApplication::setActiveWindow(&window);
+}
+
 // What a message box showed, for assertions after it was answered.
 struct SeenBox {
     QString objectName;

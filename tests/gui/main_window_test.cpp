@@ -4,10 +4,11 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenu>
 #include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTextEdit>
 
@@ -28,6 +29,7 @@ private slots:
     void menuHasEveryCommandWithItsCaption();
     void compoundGridHasFourColumnsOfFiveInTabOrder();
     void windowStartsWithTitleViewsAndSize();
+    void firstStartOpensAtAComfortableSizeCentred();
     void viewCommandsShowOneViewAtATime();
     void checkCommandConfirmsAndSetsTheFlag();
     void everyFieldChangeMakesTheComputationCheckAgain();
@@ -192,6 +194,34 @@ void MainWindowTest::windowStartsWithTitleViewsAndSize()
         QCOMPARE(w.findChildren<QDialog*>(QString::fromLatin1(name)).size(), 1);
 }
 
+// Without a remembered place the window takes about 60 % of the screen
+// (never less than its minimum), centred. Run on the default small screen and
+// on a large one (the second ctest entry of this suite).
+void MainWindowTest::firstStartOpensAtAComfortableSizeCentred()
+{
+    Session s;
+    MainWindow& w = s.Window();
+    const QRect available = w.screen()->availableGeometry();
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize comfortable = available.size() * 0.6;
+    if (comfortable.width() >= w.minimumWidth() && comfortable.height() >= w.minimumHeight()) {
+        QVERIFY2(qAbs(w.width() - comfortable.width()) <= 2 && qAbs(w.height() - comfortable.height()) <= 2,
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(w.width())
+                                .arg(w.height())
+                                .arg(available.width())
+                                .arg(available.height())));
+        // The equation pane has room for a real equation, not three lines.
+        QVERIFY(EquationViewOf(w).height() >= 10 * EquationViewOf(w).fontMetrics().lineSpacing());
+    } else {
+        QCOMPARE(w.size(), w.minimumSize());
+    }
+    const QPoint offCentre = w.geometry().center() - available.center();
+    QVERIFY2(qAbs(offCentre.x()) <= 40 && qAbs(offCentre.y()) <= 40,
+             qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+}
+
 void MainWindowTest::viewCommandsShowOneViewAtATime()
 {
     Session s;
@@ -211,6 +241,9 @@ void MainWindowTest::viewCommandsShowOneViewAtATime()
         QCOMPARE(Action(w, "Zobrazitmezivsledky1").isChecked(), !step.equationShown);
         QCOMPARE(EquationViewOf(w).isVisible(), step.equationShown);
         QCOMPARE(ResultsViewOf(w).isVisible(), !step.equationShown);
+        // The caption names what the pane shows.
+        QCOMPARE(Child<QGroupBox>(w, QStringLiteral("Vysledek")).title(),
+                 step.equationShown ? QStringLiteral("Dovazavmetrická rovnice") : QStringLiteral("Mezivýsledky"));
     }
 }
 

@@ -12,6 +12,21 @@ namespace {
 using test::Rows;
 using IntTable = std::vector<std::vector<int>>;
 
+TEST(LargestDegree, IsTheLastDegreeWithinTheLimit)
+{
+    EXPECT_EQ(LargestDegree(20), 4);
+    EXPECT_EQ(LargestDegree(4), 27);
+    EXPECT_EQ(LargestDegree(1), 32767);
+    EXPECT_EQ(LargestDegree(32767), 1);
+    EXPECT_EQ(LargestDegree(32768), 0);
+    EXPECT_EQ(LargestDegree(0), -1);
+    for (int n = 1; n <= 20; ++n) {
+        const int p = LargestDegree(n);
+        EXPECT_GE(CountMonomials(p, n), 1) << "n = " << n;
+        EXPECT_EQ(CountMonomials(p + 1, n), -1) << "n = " << n;
+    }
+}
+
 TEST(CombinationCount, ExactBinomialWithLimit)
 {
     struct Case {

@@ -41,7 +41,7 @@ TEST(EquationTextForms, UnicodeAndLatexOfEquationPieces)
         {"water with decimal point", WaterEquation("-0.25"),
          "J = k₂₁₀(a₁²a₂ − L₁²a₃²)\nL₁ = K₁⁻⁰.²⁵\na₁ = H2, a₂ = O2; stupeň polynomu p = 3",
          "\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)\nL_{1} = K_{1}^{-0.25}\n"
-         "a_{1} = \\text{H2, }a_{2} = \\text{O2; stupeň polynomu }p = 3"},
+         "a_{1} = \\text{H2, }\\allowbreak a_{2} = \\text{O2; }\\allowbreak \\text{stupeň polynomu }p = 3"},
         {"decimal comma: kept in text, braced in LaTeX",
          {Italic("L"), Sub("1"), Plain("="), Italic("K"), Sub("1"), Sup("-0,25")},
          "L₁ = K₁⁻⁰,²⁵",
@@ -62,7 +62,7 @@ TEST(EquationTextForms, UnicodeAndLatexOfEquationPieces)
          {Italic("a"), Sub("1"), Plain(" = "), Verbatim("OH-, "), Italic("a"), Sub("2"), Plain(" = "),
           Verbatim("Fe^3+, "), Italic("a"), Sub("3"), Plain(" = "), Verbatim("K4[Fe(CN)6]{x}_%#&$~\\")},
          "a₁ = OH-, a₂ = Fe^3+, a₃ = K4[Fe(CN)6]{x}_%#&$~\\",
-         "a_{1} = \\text{OH-, }a_{2} = \\text{Fe\\textasciicircum{}3+, }a_{3} = "
+         "a_{1} = \\text{OH-, }\\allowbreak a_{2} = \\text{Fe\\textasciicircum{}3+, }\\allowbreak a_{3} = "
          "\\text{K4[Fe(CN)6]\\{x\\}\\_\\%\\#\\&\\$\\textasciitilde{}\\textbackslash{}}"},
         {"a selection holding one bracket and a bare subscript",
          {Sub("210"), Plain("("), Italic("a"), Sub("1")},
@@ -88,7 +88,8 @@ TEST(EquationTextForms, UnicodeAndLatexOfEquationPieces)
          {Verbatim("CuSO"), Sub("4"), Verbatim("\u00B75H"), Sub("2"), Verbatim("O, [Fe(CN)"), Sub("6"), Verbatim("]"),
           Sup("4\u2212"), Verbatim(", Fe"), Sup("3+")},
          "CuSO₄·5H₂O, [Fe(CN)₆]⁴⁻, Fe³⁺",
-         "\\text{CuSO}_{4}\\text{·5H}_{2}\\text{O, [Fe(CN)}_{6}\\text{]}^{4-}\\text{, Fe}^{3+}"},
+         "\\text{CuSO}_{4}\\text{·5H}_{2}\\text{O, }\\allowbreak \\text{[Fe(CN)}_{6}\\text{]}^{4-}\\text{, }\\allowbreak "
+         "\\text{Fe}^{3+}"},
         {"a reaction line",
          {Italic("K"), Sub("1"), Verbatim(" je rovnovážná konstanta reakce "), Plain("2 "), Verbatim("H"), Sub("2"),
           Plain(" + "), Verbatim("O"), Sub("2"), Plain(" \u21CC "), Plain("2 "), Verbatim("H"), Sub("2"),
@@ -100,6 +101,15 @@ TEST(EquationTextForms, UnicodeAndLatexOfEquationPieces)
          {Italic("x"), Plain(" \u2212 "), Italic("y"), Plain("\u00B7"), Italic("z")},
          "x − y·z",
          "x - y\\cdot z"},
+        {"non-breaking spaces beside \"=\" keep name and value together",
+         {Italic("a"), Sub("1"), Plain("\u00A0=\u00A0"), Verbatim("H2, "), Italic("p"), Plain("\u00A0=\u00A03")},
+         "a₁\u00A0=\u00A0H2, p\u00A0=\u00A03",
+         "a_{1} =\\nobreak \\text{H2, }\\allowbreak p =\\nobreak 3"},
+        {"a sign after a non-breaking \"=\" stays a sign",
+         {Italic("x"), Plain("\u00A0=\u00A0-"), Italic("y")},
+         "x\u00A0=\u00A0−y",
+         "x =\\nobreak -y"},
+        {"a non-breaking space among words", {Verbatim("stupeň\u00A0p")}, "stupeň\u00A0p", "\\text{stupeň~p}"},
         {"the closing break starts no empty line", {Plain("("), Par(), Par()}, "(\n", "(\n"},
         {"nothing", {}, "", ""},
     };
@@ -121,7 +131,7 @@ TEST(EquationTextForms, LatexDocumentHasOneParagraphOfMathPerLine)
               "\\raggedright\n"
               "\\noindent $\\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right)$\n\n"
               "\\noindent $L_{1} = K_{1}^{-0.25}$\n\n"
-              "\\noindent $a_{1} = \\text{H2, }a_{2} = \\text{O2; stupeň polynomu }p = 3$\n\n"
+              "\\noindent $a_{1} = \\text{H2, }\\allowbreak a_{2} = \\text{O2; }\\allowbreak \\text{stupeň polynomu }p = 3$\n\n"
               "\\end{document}\n");
     // An empty paragraph inside stays a paragraph, and no math without content is written.
     EXPECT_NE(LatexDocument({Plain("x"), Par(), Par(), Plain("y")}).find("\\noindent\\mbox{}\n"), std::string::npos);
@@ -132,7 +142,7 @@ TEST(EquationTextForms, LatexDisplayMathPastesIntoADocumentBody)
     EXPECT_EQ(LatexDisplayMath(WaterEquation("-0.25")),
               "\\[ \\mathbf{J} = \\mathbf{k}_{210}\\left(a_{1}^{2}a_{2} - L_{1}^{2}a_{3}^{2}\\right) \\]\n"
               "\\[ L_{1} = K_{1}^{-0.25} \\]\n"
-              "\\[ a_{1} = \\text{H2, }a_{2} = \\text{O2; stupeň polynomu }p = 3 \\]");
+              "\\[ a_{1} = \\text{H2, }\\allowbreak a_{2} = \\text{O2; }\\allowbreak \\text{stupeň polynomu }p = 3 \\]");
     // Empty paragraphs give no empty display; a selection inside one line is one display.
     EXPECT_EQ(LatexDisplayMath({Italic("x"), Par(), Par(), Italic("y"), Par()}), "\\[ x \\]\n\\[ y \\]");
     EXPECT_EQ(LatexDisplayMath({Sub("210"), Plain("("), Italic("a"), Sub("1")}), "\\[ _{210}(a_{1} \\]");
@@ -141,13 +151,13 @@ TEST(EquationTextForms, LatexDisplayMathPastesIntoADocumentBody)
 
 TEST(EquationTextForms, HtmlNestsStylesInsideScriptsAndEscapes)
 {
-    const std::string html = WriteHtml(
-        {Bold("J=k"), Styled("1<2", VerticalPosition::Subscript, true, true), Par(), Verbatim("a & \"b\" > c"), Par()},
-        "Rovnice <1>");
+    const std::string html = WriteHtml({Bold("J=k"), Styled("1<2", VerticalPosition::Subscript, true, true), Par(),
+                                        Verbatim("a & \"b\" > c"), Plain("\u00A0=\u00A01"), Par()},
+                                       "Rovnice <1>");
     EXPECT_NE(html.find("<title>Rovnice &lt;1&gt;</title>"), std::string::npos) << html;
     EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("<body>\n<p><b>J=k</b><sub><b><i>1&lt;2</i></b></sub></p>\n"
-                        "<p>a &amp; &quot;b&quot; &gt; c</p>\n</body>"),
+                        "<p>a &amp; &quot;b&quot; &gt; c&nbsp;=&nbsp;1</p>\n</body>"),
               std::string::npos)
         << html;
 }

@@ -54,6 +54,10 @@ TEST(LineBreaks, TermsAreUnitsAndOtherParagraphsBreakAtSpacesAndFactors)
         {{Italic("a"), Sub("1"), Plain(" = "), Verbatim("Ca(OH)2"), Verbatim(", "), Italic("a"), Sub("2"), Plain(" = "),
           Verbatim("H2O"), Verbatim("; stupeň polynomu "), Italic("p"), Plain(" = 3"), Par()},
          "a1 = Ca(OH)2, |a2 = H2O; |stupeň |polynomu |p = 3\n"},
+        // The legend as the engine writes it: non-breaking spaces around "=" are no break either.
+        {{Italic("a"), Sub("1"), Plain("\u00A0=\u00A0"), Verbatim("H2"), Verbatim(", "), Italic("a"), Sub("2"),
+          Plain("\u00A0=\u00A0"), Verbatim("O2; stupeň polynomu "), Italic("p"), Plain("\u00A0=\u00A03"), Par()},
+         "a1\u00A0=\u00A0H2, |a2\u00A0=\u00A0O2; |stupeň |polynomu |p\u00A0=\u00A03\n"},
         // Each paragraph starts afresh: no break at its start, brackets closed.
         {{Bold("J=k"), Sub("1"), Plain("("), Par(), Italic("L"), Plain("+"), Par(), Bold("J"), Plain("-x")},
          "J=k1(\nL+\nJ|-x"},

@@ -51,6 +51,7 @@ TEST(RtfWriterTest, EscapesAndEncodesText)
         {"😊", "\\u-10179?\\u-8694?"},
         {"x\ty", "x\\tab y"},
         {"1 2", "1 2"},
+        {"p\u00A0=\u00A03", "p\\~=\\~3"},
     };
     for (const Case& c : cases) {
         const std::string rtf = WriteRtf({Plain(c.text)});

@@ -24,6 +24,7 @@
 #include "app/main_window.h"
 #include "app/results_view.h"
 #include "app/settings_store.h"
+#include "dialogs/find_bar.h"
 #include "dialogs/vector_exclusion_dialog.h"
 #include "modal_driver/modal_driver.h"
 
@@ -59,6 +60,7 @@ public:
                        Shoot(QStringLiteral("custom_matrix.png"), ModalDriver::clickButton(QStringLiteral("Button3"))));
         driver_.expect(QStringLiteral("vector exclusion dialog"), ModalDriver::named(QStringLiteral("VyberVektoru")),
                        [&](QWidget* w) {
+                           ShootVectorList(w);
                            Child<QComboBox>(*w, QStringLiteral("Vektory")).setCurrentIndex(0);
                            Save(w, QStringLiteral("vector_exclusion.png"));
                            vectorShot = true;
@@ -83,6 +85,17 @@ public:
         Save(&window_, QStringLiteral("main_results.png"));
         Trigger("Zobrazitvsledek1");
 
+        // The export and the print to a file propose the equation's name.
+        driver_.expect(
+            QStringLiteral("export dialog"), ModalDriver::named(QStringLiteral("ExportovatPDF")),
+            Shoot(QStringLiteral("export_dialog.png"), [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }));
+        Trigger("ExportPDF");
+        driver_.expect(
+            QStringLiteral("print dialog"), ModalDriver::named(QStringLiteral("DialogTisku")),
+            Shoot(QStringLiteral("print_dialog.png"), [](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); }));
+        Trigger("TiskRovnice");
+        ReportPending();
+
         // The degree field shows ten digits in full.
         driver_.expect(QStringLiteral("settings"), ModalDriver::named(QStringLiteral("Nastaveni")), [this](QWidget* w) {
             Child<QLineEdit>(*w, QStringLiteral("Polynom")).setText(QStringLiteral("2147483647"));
@@ -100,6 +113,14 @@ public:
         Wait(300);
         Save(&help, QStringLiteral("help.png"));
         SaveScreen(QStringLiteral("help_beside_main.png"));
+        // Its search, at the second place the degree is spoken of.
+        auto& search = Child<FindBar>(help, QStringLiteral("Hledani"));
+        search.open();
+        Child<QLineEdit>(search, QStringLiteral("HledatText")).setText(QStringLiteral("stupeň polynomu"));
+        search.findNext();
+        search.findNext();
+        Save(&help, QStringLiteral("help_search.png"));
+        search.close();
         help.close();
 
         auto& sixth = Child<QLineEdit>(window_, QStringLiteral("Slouc6"));
@@ -108,6 +129,13 @@ public:
                        Shoot(QStringLiteral("error.png"), ModalDriver::clickStandard(QMessageBox::Ok)));
         Trigger("Kontroladat1");
         sixth.clear();
+
+        // A degree too high for five compounds: the refusal names the largest that works.
+        window_.session().polynomialDegree = 18;
+        driver_.expect(QStringLiteral("degree refused"), ModalDriver::named(QStringLiteral("Chyba")),
+                       Shoot(QStringLiteral("degree_refused.png"), ModalDriver::clickStandard(QMessageBox::Ok)));
+        Trigger("Provstvpoet1");
+        window_.session().polynomialDegree = 2;
 
         driver_.expect(QStringLiteral("unsaved equation prompt"), ModalDriver::named(QStringLiteral("UlozitRovniciDotaz")),
                        Shoot(QStringLiteral("save_prompt.png"), ModalDriver::clickStandard(QMessageBox::Cancel)));
@@ -118,10 +146,11 @@ public:
         ReportPending();
 
         driver_.stop();
-        for (const char* name : {"check_ok.png", "custom_matrix.png", "vector_exclusion.png", "main_equation.png",
-                                 "main_results.png", "settings.png", "about.png", "help.png", "help_beside_main.png",
-                                 "error.png", "save_prompt.png", "file_dialog.png", "custom_matrix_twenty.png",
-                                 "progress.png"}) {
+        for (const char* name :
+             {"check_ok.png", "custom_matrix.png", "vector_exclusion.png", "main_equation.png", "vector_list.png",
+              "main_results.png", "export_dialog.png", "print_dialog.png", "settings.png", "about.png", "help.png",
+              "help_beside_main.png", "help_search.png", "error.png", "degree_refused.png", "save_prompt.png",
+              "file_dialog.png", "custom_matrix_twenty.png", "progress.png"}) {
             if (!written_.contains(QString::fromLatin1(name))) {
                 std::fprintf(stderr, "no picture: %s\n", name);
                 ++failures_;
@@ -228,17 +257,28 @@ private:
         return found;
     }
 
+    // The list of the vector dialog open: each vector beside its monomial.
+    void ShootVectorList(QWidget* dialog)
+    {
+        auto& vectors = Child<QComboBox>(*dialog, QStringLiteral("Vektory"));
+        vectors.showPopup();
+        Wait(300);
+        SaveScreen(QStringLiteral("vector_list.png"));
+        vectors.hidePopup();
+    }
+
     // When the run asked for no vector, the dialog is pictured on its own.
     void ShowVectorDialogAlone()
     {
         driver_.expect(QStringLiteral("vector exclusion dialog"), ModalDriver::named(QStringLiteral("VyberVektoru")),
                        [&](QWidget* w) {
+                           ShootVectorList(w);
                            Child<QComboBox>(*w, QStringLiteral("Vektory")).setCurrentIndex(1);
                            Save(w, QStringLiteral("vector_exclusion.png"));
                            Child<QPushButton>(*w, QStringLiteral("Storno")).click();
                        });
         Child<VectorExclusionDialog>(window_, QStringLiteral("VyberVektoru"))
-            .choose({" 0 0 2 0 0", " 1 0 0 0 1", " 0 1 1 0 0"}, 1, 1);
+            .choose({" 0 0 2 0 0", " 1 0 0 0 1", " 0 1 1 0 0"}, 1, 1, {"CO", "CO2", "H2", "CH3OH", "H2O"});
     }
 
     void ReportPending()
