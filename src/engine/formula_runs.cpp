@@ -8,8 +8,6 @@
 namespace zv {
 namespace {
 
-constexpr std::string_view kMiddleDot = "\u00B7";
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 

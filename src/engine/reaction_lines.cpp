@@ -7,8 +7,6 @@
 namespace zv {
 namespace {
 
-constexpr const char* kNoBreakSpace = "\u00A0";
-
 // The compounds on one side of reaction j: sign −1 the left, +1 the right.
 void AppendSide(StyledText& line, const std::vector<std::string>& compounds, const exact::RationalMatrix& exactS,
                 const NRMat<double>& S, int j, int sign, char decimalSeparator)
@@ -23,7 +21,7 @@ void AppendSide(StyledText& line, const std::vector<std::string>& compounds, con
         first = false;
         const std::string coefficient =
             exact.find('/') == std::string::npos ? exact : GeneralNumber(S[int(c)][j] * sign, decimalSeparator);
-        if (coefficient != "1") line.push_back(PlainRun(coefficient + kNoBreakSpace));
+        if (coefficient != "1") line.push_back(PlainRun(coefficient + std::string(kNoBreakSpace)));
         const StyledText formula = FormulaRuns(compounds[c]);
         line.insert(line.end(), formula.begin(), formula.end());
     }
@@ -40,7 +38,7 @@ StyledText ReactionLines(const std::vector<std::string>& compounds, const exact:
         AppendIndexedName(lines, "K", j + 1);
         lines.push_back(WordsRun(" je rovnovážná konstanta reakce "));
         AppendSide(lines, compounds, exactS, S, j, -1, decimalSeparator);
-        lines.push_back(PlainRun(" \u21CC "));
+        lines.push_back(PlainRun(" " + std::string(kEquilibrium) + " "));
         AppendSide(lines, compounds, exactS, S, j, +1, decimalSeparator);
     }
     return lines;

@@ -21,9 +21,6 @@ struct Token {
     bool bold = false;     // a symbol of a bold run: the J and k of the equation
 };
 
-constexpr std::string_view kEquilibrium = "\u21CC";
-constexpr std::string_view kMiddleDot = "\u00B7";
-
 // The characters beyond ASCII that the equation's math uses, at text[i]:
 // a space, not a word, among them.
 std::string_view MathCharacterAt(std::string_view text, std::size_t i)

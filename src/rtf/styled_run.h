@@ -29,6 +29,9 @@ inline constexpr std::string_view kMinusSign = "\u2212";
 // The non-breaking space (U+00A0) that keeps a name beside its "=" and a
 // coefficient beside its formula; every text form keeps it unbreakable.
 inline constexpr std::string_view kNoBreakSpace = "\u00A0";
+// The sign between the sides of a reaction (U+21CC) and the hydrate dot (U+00B7).
+inline constexpr std::string_view kEquilibrium = "\u21CC";
+inline constexpr std::string_view kMiddleDot = "\u00B7";
 
 // Plain text of the runs, paragraphs separated by "\n".
 std::string PlainText(const StyledText& runs);
