@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -72,34 +71,31 @@ std::string TypesetInChild(PdfModuleEntry entry, const StyledText& runs)
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) Fail(FailureReason(errno));
+    Descriptor reading(ends[0]);
+    Descriptor writing(ends[1]);
     std::fflush(nullptr);  // nothing buffered is written twice
     const pid_t child = ::fork();
-    if (child < 0) {
-        const int error = errno;
-        ::close(ends[0]);
-        ::close(ends[1]);
-        Fail(FailureReason(error));
-    }
+    if (child < 0) Fail(FailureReason(errno));
     if (child == 0) {
-        ::close(ends[0]);
+        reading.Reset(-1);
         std::string pdf;
         try {
             entry(runs, pdf);
         } catch (...) {
             ::_exit(3);
         }
-        ::_exit(!pdf.empty() && WriteAll(ends[1], pdf.data(), pdf.size()) ? 0 : 4);
+        ::_exit(!pdf.empty() && WriteAll(writing.Get(), pdf.data(), pdf.size()) ? 0 : 4);
     }
-    ::close(ends[1]);
+    writing.Reset(-1);  // the end of the PDF is the child's end
     std::string pdf;
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t count = ::read(ends[0], buffer, sizeof buffer);
+        const ssize_t count = ::read(reading.Get(), buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;
         pdf.append(buffer, std::size_t(count));
     }
-    ::close(ends[0]);
+    reading.Reset(-1);  // a child still writing then fails instead of waiting
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/equation_legend.h"
+#include "engine/legend_runs.h"
 #include "engine/monomial_classes.h"
 #include "engine/monomial_weights.h"
 #include "numeric/exponent_combinations.h"
@@ -36,9 +36,7 @@ std::optional<int> LowestDegreeWithTerms(int n, int top, const NRMat<double>& co
     return lowest;
 }
 
-StyledRun Words(std::string text) { return {std::move(text), VerticalPosition::Baseline, false, false, true}; }
-StyledRun Italic(std::string text) { return {std::move(text), VerticalPosition::Baseline, false, true}; }
-StyledRun Equals(int value) { return {kNoBreakEquals + FormatD(value)}; }
+StyledRun Equals(int value) { return PlainRun(kNoBreakEquals + FormatD(value)); }
 
 }  // namespace
 
@@ -46,8 +44,7 @@ std::optional<int> FirstDegreeWithTerms(int compoundCount, int degree, const NRM
                                         const NRMat<double>& conserved2, int firstForm,
                                         const std::function<bool()>& keepRunning)
 {
-    int highest = degree;  // the highest degree within the limit
-    while (CountMonomials(highest + 1, compoundCount) >= 0) ++highest;
+    const int highest = LargestDegree(compoundCount);
     // Degrees 1, 2, 4, … above: the search costs about as much as its last
     // step, however far the answer lies.
     for (int step = 1; degree + step / 2 < highest; step *= 2) {
@@ -62,15 +59,15 @@ std::optional<int> FirstDegreeWithTerms(int compoundCount, int degree, const NRM
 
 StyledText NoTermsHint(int degree, std::optional<int> firstDegreeWithTerms)
 {
-    StyledText hint = {Words("Při stupni "), Italic("p"), Equals(degree),
-                       Words(" nemá rovnice žádný člen; zvyšte stupeň polynomu")};
+    StyledText hint = {WordsRun("Při stupni "), ItalicRun("p"), Equals(degree),
+                       WordsRun(" nemá rovnice žádný člen; zvyšte stupeň polynomu")};
     if (firstDegreeWithTerms) {
-        hint.push_back(Words(" (první členy dává "));
-        hint.push_back(Italic("p"));
+        hint.push_back(WordsRun(" (první členy dává "));
+        hint.push_back(ItalicRun("p"));
         hint.push_back(Equals(*firstDegreeWithTerms));
-        hint.push_back(Words(")."));
+        hint.push_back(WordsRun(")."));
     } else {
-        hint.push_back(Words("."));
+        hint.push_back(WordsRun("."));
     }
     return hint;
 }

@@ -1,36 +1,28 @@
 #include "engine/equation_legend.h"
 
 #include "engine/formula_runs.h"
+#include "engine/legend_runs.h"
 #include "report/printf_format.h"
 
 namespace zv {
-namespace {
-
-StyledRun Italic(std::string text) { return {std::move(text), VerticalPosition::Baseline, false, true}; }
-StyledRun Subscript(std::string text) { return {std::move(text), VerticalPosition::Subscript}; }
-StyledRun Plain(std::string text) { return {std::move(text)}; }
-StyledRun Quoted(std::string text) { return {std::move(text), VerticalPosition::Baseline, false, false, true}; }
-
-}  // namespace
 
 StyledText EquationLegend(const std::vector<std::string>& compounds, int degree,
                           const std::vector<StyledText>& furtherParagraphs)
 {
     StyledText legend;
     for (std::size_t i = 0; i < compounds.size(); ++i) {
-        if (i > 0) legend.push_back(Quoted(", "));
-        legend.push_back(Italic("a"));
-        legend.push_back(Subscript(FormatD(long(i) + 1)));
-        legend.push_back(Plain(kNoBreakEquals));
+        if (i > 0) legend.push_back(WordsRun(", "));
+        AppendIndexedName(legend, "a", long(i) + 1);
+        legend.push_back(PlainRun(kNoBreakEquals));
         const StyledText formula = FormulaRuns(compounds[i]);
         legend.insert(legend.end(), formula.begin(), formula.end());
     }
-    legend.push_back(Quoted(compounds.empty() ? "stupeň polynomu " : "; stupeň polynomu "));
-    legend.push_back(Italic("p"));
-    legend.push_back(Plain(kNoBreakEquals + FormatD(degree)));
+    legend.push_back(WordsRun(compounds.empty() ? "stupeň polynomu " : "; stupeň polynomu "));
+    legend.push_back(ItalicRun("p"));
+    legend.push_back(PlainRun(kNoBreakEquals + FormatD(degree)));
     for (const StyledText& paragraph : furtherParagraphs) {
         if (paragraph.empty()) continue;
-        legend.push_back(Plain("\n"));
+        legend.push_back(PlainRun("\n"));
         legend.insert(legend.end(), paragraph.begin(), paragraph.end());
     }
     return legend;
@@ -38,9 +30,9 @@ StyledText EquationLegend(const std::vector<std::string>& compounds, int degree,
 
 StyledText WithLegend(StyledText equation, const StyledText& legend)
 {
-    if (!equation.empty() && equation.back().text != "\n") equation.push_back(Plain("\n"));
+    if (!equation.empty() && equation.back().text != "\n") equation.push_back(PlainRun("\n"));
     equation.insert(equation.end(), legend.begin(), legend.end());
-    equation.push_back(Plain("\n"));
+    equation.push_back(PlainRun("\n"));
     return equation;
 }
 

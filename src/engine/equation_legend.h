@@ -11,9 +11,6 @@
 
 namespace zv {
 
-// " = " with non-breaking spaces: a name and its value stay on one line.
-inline constexpr const char* kNoBreakEquals = "\u00A0=\u00A0";
-
 // "a₁ = H₂, a₂ = O₂, a₃ = H₂O; stupeň polynomu p = 3" as one paragraph of
 // runs, the a_i styled as in the equation and the formulas typeset.
 // compounds: the formulas in the order of the run's positions. The spaces

@@ -1,6 +1,7 @@
 #include "engine/exact_checks.h"
 
 #include <cmath>
+#include <optional>
 
 #include "exact/independent_rows.h"
 #include "exact/null_space_basis.h"
@@ -22,15 +23,17 @@ bool Agrees(double floatValue, double exactValue)
     return std::fabs(floatValue - exactValue) <= kInverseAgreement * std::fabs(exactValue);
 }
 
-// The float basis is taken only when it is a basis of the exact null space:
+// The float basis taken exactly, when it is a basis of the exact null space:
 // integer entries, composition × S = 0 in integers, and full column rank.
-bool IsExactBasis(const NRMat<double>& S, const exact::IntegerMatrix& exactA, int reactions)
+std::optional<exact::IntegerMatrix> ExactBasis(const NRMat<double>& S, const exact::IntegerMatrix& exactA,
+                                               int reactions)
 {
     exact::IntegerMatrix integers(S.Rows(), S.Cols());
     for (int i = 0; i < S.Rows(); ++i)
         for (int j = 0; j < S.Cols(); ++j)
-            if (!integers.SetDouble(i, j, S[i][j])) return false;
-    return exactA.Times(integers).IsZero() && integers.Rank() == reactions;
+            if (!integers.SetDouble(i, j, S[i][j])) return std::nullopt;
+    if (!exactA.Times(integers).IsZero() || integers.Rank() != reactions) return std::nullopt;
+    return integers;
 }
 
 }  // namespace
@@ -50,14 +53,6 @@ exact::IntegerMatrix ExactCompositionMatrix(const CompoundTable& table)
     for (int e = 0; e < table.elementCount; ++e)
         for (int c = 0; c < table.compoundCount; ++c) A.Set(e, c, table.composition[std::size_t(c)][std::size_t(e)]);
     return A;
-}
-
-exact::IntegerMatrix ExactIntegers(const NRMat<double>& matrix)
-{
-    exact::IntegerMatrix integers(matrix.Rows(), matrix.Cols());
-    for (int i = 0; i < matrix.Rows(); ++i)
-        for (int j = 0; j < matrix.Cols(); ++j) integers.SetDouble(i, j, matrix[i][j]);
-    return integers;
 }
 
 NRMat<double> NearestDoubles(const exact::IntegerMatrix& matrix)
@@ -83,10 +78,9 @@ AutomaticMatrix AutomaticStoichiometricMatrix(NRMat<double> A, const exact::Inte
     const int n = A.Cols();
     NRMat<double> S(n, reactions);
     const int pivots = NullSpaceBasis(A, S);
-    if (pivots == n - reactions && S.Cols() == reactions && IsExactBasis(S, exactA, reactions)) {
-        exact::IntegerMatrix integers = ExactIntegers(S);
-        return {std::move(S), std::move(integers), false};
-    }
+    if (pivots == n - reactions && S.Cols() == reactions)
+        if (std::optional<exact::IntegerMatrix> integers = ExactBasis(S, exactA, reactions))
+            return {std::move(S), std::move(*integers), false};
     exact::IntegerMatrix basis = exact::PrimitiveNullSpaceBasis(exactA);
     NRMat<double> nearest = NearestDoubles(basis);
     return {std::move(nearest), std::move(basis), true};

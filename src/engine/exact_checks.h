@@ -24,9 +24,6 @@ inline constexpr const char* kExactInverseLine = "Inverzní matice byla spočten
 NRMat<double> CompositionMatrix(const CompoundTable& table);
 exact::IntegerMatrix ExactCompositionMatrix(const CompoundTable& table);
 
-// An integer-valued double matrix taken exactly; every entry of a
-// stoichiometric matrix the run computes is a whole number.
-exact::IntegerMatrix ExactIntegers(const NRMat<double>& matrix);
 // The double nearest to each entry.
 NRMat<double> NearestDoubles(const exact::IntegerMatrix& matrix);
 

@@ -2,14 +2,12 @@
 
 #include "engine/formula_runs.h"
 #include "engine/general_number.h"
-#include "report/printf_format.h"
+#include "engine/legend_runs.h"
 
 namespace zv {
 namespace {
 
 constexpr const char* kNoBreakSpace = "\u00A0";
-
-StyledRun Plain(std::string text) { return {std::move(text)}; }
 
 // The compounds on one side of reaction j: sign −1 the left, +1 the right.
 void AppendSide(StyledText& line, const std::vector<std::string>& compounds, const exact::RationalMatrix& exactS,
@@ -21,11 +19,11 @@ void AppendSide(StyledText& line, const std::vector<std::string>& compounds, con
         const bool negative = exact.front() == '-';
         if (exact == "0" || negative != (sign < 0)) continue;
         if (negative) exact.erase(0, 1);
-        if (!first) line.push_back(Plain(" + "));
+        if (!first) line.push_back(PlainRun(" + "));
         first = false;
         const std::string coefficient =
             exact.find('/') == std::string::npos ? exact : GeneralNumber(S[int(c)][j] * sign, decimalSeparator);
-        if (coefficient != "1") line.push_back(Plain(coefficient + kNoBreakSpace));
+        if (coefficient != "1") line.push_back(PlainRun(coefficient + kNoBreakSpace));
         const StyledText formula = FormulaRuns(compounds[c]);
         line.insert(line.end(), formula.begin(), formula.end());
     }
@@ -38,12 +36,11 @@ StyledText ReactionLines(const std::vector<std::string>& compounds, const exact:
 {
     StyledText lines;
     for (int j = 0; j < reactionCount; ++j) {
-        if (j > 0) lines.push_back(Plain("\n"));
-        lines.push_back({"K", VerticalPosition::Baseline, false, true});
-        lines.push_back({FormatD(j + 1), VerticalPosition::Subscript});
-        lines.push_back({" je rovnovážná konstanta reakce ", VerticalPosition::Baseline, false, false, true});
+        if (j > 0) lines.push_back(PlainRun("\n"));
+        AppendIndexedName(lines, "K", j + 1);
+        lines.push_back(WordsRun(" je rovnovážná konstanta reakce "));
         AppendSide(lines, compounds, exactS, S, j, -1, decimalSeparator);
-        lines.push_back(Plain(" \u21CC "));
+        lines.push_back(PlainRun(" \u21CC "));
         AppendSide(lines, compounds, exactS, S, j, +1, decimalSeparator);
     }
     return lines;

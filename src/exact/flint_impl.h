@@ -25,11 +25,7 @@ struct IntegerMatrix::Impl {
 
 struct RationalMatrix::Impl {
     Impl(int rows, int cols) { fmpq_mat_init(m, rows, cols); }
-    Impl(const Impl& other)
-    {
-        fmpq_mat_init(m, fmpq_mat_nrows(other.m), fmpq_mat_ncols(other.m));
-        fmpq_mat_set(m, other.m);
-    }
+    Impl(const Impl& other) { fmpq_mat_init_set(m, other.m); }
     Impl& operator=(const Impl&) = delete;
     ~Impl() { fmpq_mat_clear(m); }
     fmpq_mat_t m;

@@ -1,5 +1,6 @@
 // Shows styled runs (sub- and superscripts, bold, italic, paragraph breaks)
-// in a rich-text view: the equation view and the help window.
+// in a rich-text view: the help window. (The equation view lays out and
+// paints its runs itself, see rich_text/equation_layout.h.)
 #pragma once
 
 #include <QFont>

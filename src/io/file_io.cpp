@@ -22,6 +22,15 @@ namespace {
     throw FileError(CannotSaveMessage(path, error));
 }
 
+// Runs write into fd and syncs it; every kind of save ends so.
+void WriteAndSync(const std::string& path, int fd, const std::function<void(std::ostream& out)>& write,
+                  const SaveCancellation* cancel)
+{
+    const int error = RunWriter(fd, write, cancel);
+    if (error != 0) ThrowCannotSave(path, error);
+    if (!SyncFile(fd)) ThrowCannotSave(path, errno);
+}
+
 // Writes from the descriptor's own position, without truncating or
 // replacing anything: the shell's redirection decides what lies behind it.
 void WriteThroughDescriptor(const std::string& path, int descriptor,
@@ -29,9 +38,7 @@ void WriteThroughDescriptor(const std::string& path, int descriptor,
 {
     const int flags = ::fcntl(descriptor, F_GETFL);
     if (flags < 0 || (flags & O_ACCMODE) == O_RDONLY) ThrowCannotSave(path, EBADF);
-    const int error = RunWriter(descriptor, write, cancel);
-    if (error != 0) ThrowCannotSave(path, error);
-    if (!SyncFile(descriptor)) ThrowCannotSave(path, errno);
+    WriteAndSync(path, descriptor, write, cancel);
 }
 
 // A device or a FIFO: written, never replaced by a regular file.
@@ -40,9 +47,8 @@ void WriteIntoSpecialFile(const std::string& path, const std::string& file,
 {
     Descriptor fd(::open(file.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0) ThrowCannotSave(path, errno);
-    const int error = RunWriter(fd.Get(), write, cancel);
-    if (error != 0) ThrowCannotSave(path, error);
-    if (!SyncFile(fd.Get()) || !fd.Close()) ThrowCannotSave(path, errno);
+    WriteAndSync(path, fd.Get(), write, cancel);
+    if (!fd.Close()) ThrowCannotSave(path, errno);
 }
 
 // Gives the temporary file the owner, group and mode of the file it replaces.
@@ -130,9 +136,8 @@ void SaveFileAtomically(const std::string& path, const std::function<void(std::o
         ThrowCannotSave(path, createError);
     }
 
-    const int error = RunWriter(temporary.Fd(), write, cancel);  // an exception removes the temporary file
-    if (error != 0) ThrowCannotSave(path, error);
-    if (!SyncFile(temporary.Fd()) || !temporary.Close()) ThrowCannotSave(path, errno);
+    WriteAndSync(path, temporary.Fd(), write, cancel);  // an exception removes the temporary file
+    if (!temporary.Close()) ThrowCannotSave(path, errno);
     if (!temporary.RenameTo(baseName)) ThrowCannotSave(path, errno);
     if (!folder.Sync()) ThrowCannotSave(path, errno);
 }

@@ -14,26 +14,17 @@
 
 namespace zv {
 
-SaveFolder::~SaveFolder()
-{
-    if (fd_ >= 0) ::close(fd_);
-}
-
 bool SaveFolder::Open(const std::string& path)
 {
     const char* name = path.empty() ? "." : path.c_str();
-    fd_ = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    syncable_ = fd_ >= 0;
+    fd_.Reset(::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    syncable_ = fd_.Get() >= 0;
     // A folder that may be written but not listed can still take files by name.
-    if (fd_ < 0) fd_ = ::open(name, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    return fd_ >= 0;
+    if (!syncable_) fd_.Reset(::open(name, O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return fd_.Get() >= 0;
 }
 
-bool SaveFolder::Sync() const
-{
-    if (!syncable_) return true;
-    return ::fsync(fd_) == 0 || errno == EINVAL || errno == EROFS;
-}
+bool SaveFolder::Sync() const { return !syncable_ || SyncFile(fd_.Get()); }
 
 bool TemporaryFile::Create(const SaveFolder& folder, mode_t mode)
 {
@@ -47,7 +38,7 @@ bool TemporaryFile::Create(const SaveFolder& folder, mode_t mode)
         const int fd = ::openat(folder.Fd(), name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             folderFd_ = folder.Fd();
-            fd_ = fd;
+            fd_.Reset(fd);
             std::memcpy(name_, name, sizeof name_);
             slot_ = RegisterPendingFile(folderFd_, name_);
             return true;
@@ -55,13 +46,6 @@ bool TemporaryFile::Create(const SaveFolder& folder, mode_t mode)
         if (errno != EEXIST) return false;
     }
     return false;
-}
-
-bool TemporaryFile::Close()
-{
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
 }
 
 bool TemporaryFile::RenameTo(const std::string& name)
@@ -75,8 +59,7 @@ bool TemporaryFile::RenameTo(const std::string& name)
 
 void TemporaryFile::Remove()
 {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    fd_.Reset(-1);
     if (name_[0] != '\0') ::unlinkat(folderFd_, name_, 0);
     UnregisterPendingFile(slot_);
     slot_ = -1;

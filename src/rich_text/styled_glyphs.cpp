@@ -21,19 +21,6 @@ QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 }  // namespace
 
-void LineGlyphs::clear()
-{
-    for (QList<quint32>& list : indexes_) list.clear();
-    for (QList<QPointF>& list : positions_) list.clear();
-    shaped_.clear();
-}
-
-bool LineGlyphs::isEmpty() const
-{
-    return shaped_.isEmpty() &&
-           std::all_of(indexes_.begin(), indexes_.end(), [](const QList<quint32>& list) { return list.isEmpty(); });
-}
-
 StyledGlyphs::StyledGlyphs(const QFont& font, QPaintDevice* device) : font_(font), device_(device)
 {
     const Style& regular = style(0);

@@ -10,7 +10,6 @@
 #include <QPointF>
 #include <QRawFont>
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,11 +26,6 @@ inline constexpr int kRunStyles = 12;
 
 // The glyphs of one line, gathered by font, ready to be drawn at once.
 class LineGlyphs {
-public:
-    void clear();
-    bool isEmpty() const;
-
-private:
     friend class StyledGlyphs;
     std::array<QList<quint32>, kRunStyles> indexes_;
     std::array<QList<QPointF>, kRunStyles> positions_;

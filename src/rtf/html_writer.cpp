@@ -1,5 +1,7 @@
 #include "rtf/html_writer.h"
 
+#include <string_view>
+
 namespace zv {
 namespace {
 
@@ -7,10 +9,10 @@ void AppendEscaped(std::string& out, const std::string& text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        // The non-breaking space (UTF-8 C2 A0) by name, visible in the source.
-        if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+        // The non-breaking space by name, visible in the page's source.
+        if (std::string_view(text).substr(i).starts_with(kNoBreakSpace)) {
             out += "&nbsp;";
-            ++i;
+            i += kNoBreakSpace.size() - 1;
             continue;
         }
         switch (c) {

@@ -1,5 +1,6 @@
 #include "rtf/latex_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <string_view>
@@ -10,13 +11,7 @@
 namespace zv {
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kNoBreak = "\\nobreak";
-
-bool NoBreakSpaceAt(std::string_view text, std::size_t i)
-{
-    return text.substr(i, kNoBreakSpace.size()) == kNoBreakSpace;
-}
 
 // What a paragraph is made of, once runs of one kind are joined.
 struct Token {
@@ -101,7 +96,7 @@ std::string EscapeText(const std::string& text)
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (NoBreakSpaceAt(text, i)) {
+        if (std::string_view(text).substr(i).starts_with(kNoBreakSpace)) {
             out += '~';
             i += kNoBreakSpace.size() - 1;
             continue;
@@ -219,11 +214,11 @@ private:
         // A space before the words would vanish in math: it goes inside.
         std::string space = pendingSpace_ && !afterOperator_ ? " " : "";
         while (!words.empty()) {
-            std::size_t end = words.size();
-            for (const std::string_view stop : {", ", "; "})
-                if (const std::size_t at = words.find(stop); at != std::string_view::npos) end = std::min(end, at + 2);
+            std::size_t stop = std::string_view::npos;
+            for (const std::string_view mark : {", ", "; "}) stop = std::min(stop, words.find(mark));
+            const std::size_t end = stop == std::string_view::npos ? words.size() : stop + 2;
             text_ += "\\text{" + space + EscapeText(std::string(words.substr(0, end))) + "}";
-            if (end >= 2 && (words.substr(end - 2, 2) == ", " || words.substr(end - 2, 2) == "; ")) text_ += "\\allowbreak ";
+            if (stop != std::string_view::npos) text_ += "\\allowbreak ";
             words.remove_prefix(end);
             space.clear();
         }

@@ -11,10 +11,10 @@ bool IsPlain(const StyledRun& run)
     return run.position == VerticalPosition::Baseline && !run.bold && !run.italic && !run.verbatim;
 }
 
-// A sign that starts a term: "+", "-" or the minus sign U+2212.
+// A sign that starts a term: "+", "-" or the minus sign.
 bool StartsSign(std::string_view text, std::size_t at)
 {
-    return text[at] == '+' || text[at] == '-' || text.substr(at, 3) == "\xE2\x88\x92";
+    return text[at] == '+' || text[at] == '-' || text.substr(at).starts_with(kMinusSign);
 }
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }

@@ -26,6 +26,9 @@ using StyledText = std::vector<StyledRun>;
 
 // The minus sign (U+2212) of charges and of exponents written as fractions.
 inline constexpr std::string_view kMinusSign = "\u2212";
+// The non-breaking space (U+00A0) that keeps a name beside its "=" and a
+// coefficient beside its formula; every text form keeps it unbreakable.
+inline constexpr std::string_view kNoBreakSpace = "\u00A0";
 
 // Plain text of the runs, paragraphs separated by "\n".
 std::string PlainText(const StyledText& runs);

@@ -56,8 +56,6 @@ std::string ScriptText(const std::string& text, bool raised)
     return mapped;
 }
 
-constexpr std::string_view kNoBreakSpace = "\u00A0";
-
 // Builds one line, keeping exactly one space on each side of an operator; a
 // non-breaking space beside an operator keeps that side unbreakable.
 class Line {
@@ -66,7 +64,7 @@ public:
     {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
-            if (std::string_view(text).substr(i, kNoBreakSpace.size()) == kNoBreakSpace) {
+            if (std::string_view(text).substr(i).starts_with(kNoBreakSpace)) {
                 i += kNoBreakSpace.size() - 1;
                 if (!afterOperator_) {
                     text_ += kNoBreakSpace;
