@@ -19,7 +19,6 @@
 
 class QAction;
 class QMenu;
-class QMimeData;
 
 namespace zv::gui {
 

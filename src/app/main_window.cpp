@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,8 +57,6 @@ MainWindow::MainWindow(const QString& helpDocument, QWidget* parent)
     connect(documents_, &DocumentFiles::recentFileChosen, this,
             [this](const QString& path) { RunGuarded(this, [&] { openRecentFormulas(path); }); });
     connect(documents_, &DocumentFiles::recentFilesChanged, this, [this] { writeSettings(); });
-    session_.dataChecked = false;
-    session_.autoMatrixLines.clear();
     resultsView_->setDocument(session_.results);
     updateDocumentActions();
 
